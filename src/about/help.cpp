@@ -6,6 +6,6 @@ TForm4::TForm4(TComponent* owner) : TForm(owner) {
   SetName("Form4");
   SetCaption("ヘルプ");
   SetBorderStyle(TBorderStyle::bsDialog);
-  SetBounds(0, 0, 489, 331);
+  SetClientSize(489, 331);
   SetBorderIcons(biSystemMenu);
 }

@@ -6,5 +6,5 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
   SetName("Form2");
   SetCaption("このプログラムについて");
   SetBorderStyle(TBorderStyle::bsNone);
-  SetBounds(0, 0, 427, 251);
+  SetClientSize(427, 251);
 }

@@ -25,7 +25,7 @@ void HeadlessDesktop::SetScreen(int width, int height) {
 }
 
 void HeadlessDesktop::Trace(const std::string& event) {
-  if (FTrace) *FTrace << FNow << ' ' << event << '\n';
+  if (FTrace) *FTrace << FNow << ' ' << event << std::endl;
 }
 
 void HeadlessDesktop::Dropped(const std::string& what) {
@@ -221,6 +221,22 @@ void HeadlessDesktop::UserClick(TControl& control, const std::string& what) {
   if (UserReach(control, what) && FSink) FSink->ControlClicked(control);
 }
 
+void HeadlessDesktop::UserInput(TControl& control, const TUserInput& input,
+                                const std::string& what) {
+  if (UserReach(control, what) && FSink) FSink->ControlInput(control, input);
+}
+
+void HeadlessDesktop::UserKey(TForm& form, TControl* control, TKey key, const std::string& what) {
+  if (control ? !UserReach(*control, what) : (!form.Visible() || !form.Enabled())) {
+    if (!control) Dropped(what);
+    return;
+  }
+  DismissPopup();
+  if (!FSink) return;
+  if (control) FSink->ControlFocused(*control);
+  FSink->KeyPressed(form, key);
+}
+
 void HeadlessDesktop::UserMenu(TMenuItem& item, const std::string& what) {
   TMenu* menu = item.Menu();
   bool reachable = item.Enabled() && item.Visible() && !item.IsSeparator();
@@ -265,7 +281,10 @@ void HeadlessDesktop::UserMinimize(const std::string& what) {
 }
 
 void HeadlessDesktop::UserClose(TForm& form, const std::string& what) {
-  if (!form.Visible() || !form.Enabled()) return Dropped(what);
+  // A window without a frame or without a system menu has no close box, and the window
+  // manager does not offer to close it.
+  bool closeBox = form.BorderStyle() != TBorderStyle::bsNone && (form.BorderIcons() & biSystemMenu);
+  if (!form.Visible() || !form.Enabled() || !closeBox) return Dropped(what);
   DismissPopup();
   if (FSink) FSink->CloseRequested(form);
 }

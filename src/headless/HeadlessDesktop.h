@@ -32,7 +32,8 @@ public:
   std::int64_t Now() const { return FNow; }
   void SetScreen(int width, int height);
   void RefuseTray(bool refuse) { FRefuseTray = refuse; }
-  // Writes one trace line at the current virtual time.
+  // Writes one trace line at the current virtual time; each line reaches the output at once,
+  // so a run that is killed keeps what it printed.
   void Trace(const std::string& event);
 
   // How many changes reached the desktop, per kind and in all (tests check that steady values
@@ -56,6 +57,11 @@ public:
   void UserWait(std::int64_t ms);
   void UserOk(const std::string& what = "ok");
   void UserClick(TControl& control, const std::string& what);
+  // Input into a control (typed text, a slider moved, an item or page chosen, an arrow of an
+  // up-down); the control's class interprets it.
+  void UserInput(TControl& control, const TUserInput& input, const std::string& what);
+  // A key to a control (which takes the focus first), or to the form's focused control.
+  void UserKey(TForm& form, TControl* control, TKey key, const std::string& what);
   void UserMenu(TMenuItem& item, const std::string& what);
   enum class TrayClick { Left, Right, Double };
   void UserTray(TrayClick click, const std::string& what);

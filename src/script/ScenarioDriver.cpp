@@ -4,11 +4,20 @@
 #include "shell/Program.h"
 #include "system/FileProfile.h"
 #include "ui/Application.h"
+#include "ui/Edit.h"
 #include "ui/Form.h"
+#include "ui/ItemList.h"
+#include "ui/Memo.h"
+#include "ui/PageControl.h"
+#include "ui/TrackBar.h"
+#include "ui/UpDown.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
+#include <cstdint>
+#include <optional>
 
 ScenarioDriver::ScenarioDriver(std::vector<ScenarioLine> lines, std::ostream& out,
                                std::ostream& err)
@@ -43,7 +52,7 @@ int ScenarioDriver::Run(const std::vector<std::string>& commandLine) {
       if (line.words[0] == "start") {
         if (line.words.size() > 1) args.assign(line.words.begin() + 1, line.words.end());
         FStarted = true;
-      } else if (!ExecuteSetUp(line)) {
+      } else if (!ExecuteAt(line, true)) {
         Error(line, "'" + line.words[0] + "' needs a running program: put it after start");
       }
     }
@@ -71,11 +80,21 @@ int ScenarioDriver::Run(const std::vector<std::string>& commandLine) {
 void ScenarioDriver::Next(HeadlessDesktop&) {
   while (FNext < FLines.size()) {
     const ScenarioLine& line = FLines[FNext++];
-    if (Execute(line)) return;
+    if (ExecuteAt(line, false)) return;
   }
   // The scenario ran out while the program still runs: it ends as a session end would.
   FRanOut = true;
   throw SessionEnd();
+}
+
+bool ScenarioDriver::ExecuteAt(const ScenarioLine& line, bool setUpOnly) {
+  try {
+    return setUpOnly ? ExecuteSetUp(line) : Execute(line);
+  } catch (ScenarioError& e) {
+    if (e.message.rfind("line ", 0) != 0)
+      e.message = "line " + std::to_string(line.number) + ": " + e.message;
+    throw;
+  }
 }
 
 bool ScenarioDriver::Execute(const ScenarioLine& line) {
@@ -115,7 +134,7 @@ bool ScenarioDriver::ExecuteSetUp(const ScenarioLine& line) {
   if (command == "print") {
     NeedWords(line, 2);
     std::string value = PropertyText(w[1]);
-    FOut << w[1] << " = " << value << '\n';
+    FOut << w[1] << " = " << value << std::endl;
   } else if (command == "expect") {
     Expect(line);
   } else if (command == "screen") {
@@ -211,6 +230,74 @@ void ScenarioDriver::ExecuteRegistry(const ScenarioLine& line) {
   }
 }
 
+namespace {
+
+// The control a command needs, of the class that takes its input.
+template <typename T> T& ControlOf(const std::string& path, const char* command, const char* kind) {
+  TControl& control = FindControl(path);
+  auto* typed = dynamic_cast<T*>(&control);
+  if (!typed) throw ScenarioError{"'" + std::string(command) + "' needs " + kind + ": " + path};
+  return *typed;
+}
+
+} // namespace
+
+bool ScenarioDriver::ExecuteControlInput(const ScenarioLine& line) {
+  const auto& w = line.words;
+  const std::string& command = w[0];
+  const std::string& what = line.text;
+  HeadlessDesktop& d = FDesktop;
+  auto number = [&](std::size_t i) {
+    std::int64_t v = Number(line, i);
+    if (v < INT32_MIN || v > INT32_MAX) Error(line, "a number out of range: " + w[i]);
+    return static_cast<int>(v);
+  };
+  if (command == "click") {
+    if (w.size() == 3) {
+      // An up-down's arrow buttons: "click FORM.UPDOWN up" or "down".
+      auto& updown = ControlOf<TUpDown>(w[1], "click ... up|down", "an up-down");
+      if (w[2] != "up" && w[2] != "down") Error(line, "an up-down's arrow is up or down");
+      d.UserInput(updown, TUserInput::Step(w[2] == "up" ? 1 : -1), what);
+      return true;
+    }
+    NeedWords(line, 2);
+    d.UserClick(FindControl(w[1]), what);
+  } else if (command == "key") {
+    NeedWords(line, 3);
+    std::optional<TKey> key = KeyFromName(w[2]);
+    if (!key) Error(line, "unknown key: " + w[2]);
+    if (w[1].find('.') == std::string::npos) {
+      d.UserKey(FindForm(w[1]), nullptr, *key, what);
+    } else {
+      TControl& control = FindControl(w[1]);
+      TForm* form = control.ParentForm();
+      if (!form) Error(line, "the control is on no window: " + w[1]);
+      d.UserKey(*form, &control, *key, what);
+    }
+  } else if (command == "type") {
+    NeedWords(line, 3);
+    TControl& control = FindControl(w[1]);
+    if (!dynamic_cast<TEdit*>(&control) && !dynamic_cast<TMemo*>(&control))
+      Error(line, "'type' needs an edit or a memo: " + w[1]);
+    d.UserInput(control, TUserInput::Text(w[2]), what);
+  } else if (command == "slide") {
+    NeedWords(line, 3);
+    d.UserInput(ControlOf<TTrackBar>(w[1], "slide", "a track bar"), TUserInput::Position(number(2)),
+                what);
+  } else if (command == "select") {
+    NeedWords(line, 3);
+    d.UserInput(ControlOf<TItemList>(w[1], "select", "a radio group or a combo box"),
+                TUserInput::Select(number(2)), what);
+  } else if (command == "tab") {
+    NeedWords(line, 3);
+    d.UserInput(ControlOf<TPageControl>(w[1], "tab", "a page control"), TUserInput::Page(number(2)),
+                what);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // User input, delivered to whichever loop runs now.
 bool ScenarioDriver::ExecuteInput(const ScenarioLine& line) {
   const auto& w = line.words;
@@ -258,9 +345,7 @@ bool ScenarioDriver::ExecuteInput(const ScenarioLine& line) {
       d.UserTaskbar(HeadlessDesktop::TaskbarCommand::Restore, what);
     else
       Error(line, "taskbar takes close, minimize or restore");
-  } else if (command == "click") {
-    NeedWords(line, 2);
-    d.UserClick(FindControl(w[1]), what);
+  } else if (ExecuteControlInput(line)) {
   } else if (command == "end-session") {
     NeedWords(line, 1);
     d.UserEndSession();

@@ -47,6 +47,10 @@ private:
   void ExecuteMachine(const ScenarioLine& line);
   void ExecuteRegistry(const ScenarioLine& line);
   bool ExecuteInput(const ScenarioLine& line);
+  // The control commands: click, key, type, slide, select, tab.
+  bool ExecuteControlInput(const ScenarioLine& line);
+  // Runs one command; a name error it raises gets the line's number.
+  bool ExecuteAt(const ScenarioLine& line, bool setUpOnly);
   [[noreturn]] void Error(const ScenarioLine& line, const std::string& message);
   void Expect(const ScenarioLine& line);
   std::int64_t Number(const ScenarioLine& line, std::size_t index);

@@ -1,6 +1,7 @@
 #include "script/ScenarioText.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -51,7 +52,9 @@ ScenarioLine ParseLine(int number, const std::string& line) {
 
 std::vector<ScenarioLine> ParseScenario(const std::string& text) {
   std::vector<ScenarioLine> lines;
-  std::istringstream in(text);
+  // Editors that save UTF-8 with a byte order mark put it before the first command.
+  constexpr std::string_view bom = "\xEF\xBB\xBF";
+  std::istringstream in(text.rfind(bom, 0) == 0 ? text.substr(bom.size()) : text);
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     ScenarioLine parsed = ParseLine(number, line);

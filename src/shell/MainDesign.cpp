@@ -60,7 +60,9 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   TFont font;
   font.Height = 12;
   SetFont(font);
-  SetBounds(318, 168, 310, 162);
+  SetLeft(318);
+  SetTop(168);
+  SetClientSize(310, 162);
   DesignVisible = true;
 
   Label1 = MakeLabel(this, "Label1", 0, 0, 199, "システムリソース残り：");

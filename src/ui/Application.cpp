@@ -171,7 +171,23 @@ void TApplication::TimerFired(TTimer& timer) {
 }
 
 void TApplication::ControlClicked(TControl& control) {
-  Guarded([&] { control.Click(); });
+  ControlInput(control, TUserInput::Click());
+}
+
+void TApplication::ControlInput(TControl& control, const TUserInput& input) {
+  Guarded([&] {
+    ControlFocused(control);
+    control.UserInput(input);
+  });
+}
+
+void TApplication::KeyPressed(TForm& form, TKey key) {
+  Guarded([&] { form.KeyPressed(key); });
+}
+
+void TApplication::ControlFocused(TControl& control) {
+  if (TForm* form = control.ParentForm(); form && control.CanFocus())
+    form->SetActiveControl(&control);
 }
 
 void TApplication::MenuItemChosen(TMenuItem& item) {

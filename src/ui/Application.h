@@ -93,6 +93,9 @@ public:
   // DesktopSink
   void TimerFired(TTimer& timer) override;
   void ControlClicked(TControl& control) override;
+  void ControlInput(TControl& control, const TUserInput& input) override;
+  void KeyPressed(TForm& form, TKey key) override;
+  void ControlFocused(TControl& control) override;
   void MenuItemChosen(TMenuItem& item) override;
   void PopupDismissed(TPopupMenu& menu) override;
   void CloseRequested(TForm& form) override;

@@ -7,6 +7,9 @@
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {
+  // A form being destroyed is no longer a form here, so only a living form is told.
+  if (TForm* form = ParentForm(); form && form != this && form->ActiveControl() == this)
+    form->SetActiveControl(nullptr);
   // Children first, so that the desktop never sees a child outlive its parent's peer.
   DestroyComponents();
   for (TControl* child : std::vector<TControl*>(FControls))
@@ -56,19 +59,23 @@ void TControl::CreatePeers() {
 }
 
 void TControl::SetLeft(int value) {
-  SetBounds(value, FTop, FWidth, FHeight);
+  SetBoundsRaw(value, FTop, FWidth, FHeight);
 }
 void TControl::SetTop(int value) {
-  SetBounds(FLeft, value, FWidth, FHeight);
+  SetBoundsRaw(FLeft, value, FWidth, FHeight);
 }
 void TControl::SetWidth(int value) {
-  SetBounds(FLeft, FTop, value, FHeight);
+  SetBoundsRaw(FLeft, FTop, value, FHeight);
 }
 void TControl::SetHeight(int value) {
-  SetBounds(FLeft, FTop, FWidth, value);
+  SetBoundsRaw(FLeft, FTop, FWidth, value);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  SetBoundsRaw(left, top, width, height);
+}
+
+void TControl::SetBoundsRaw(int left, int top, int width, int height) {
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
   FLeft = left;
   FTop = top;
@@ -109,6 +116,24 @@ void TControl::SetCursor(TCursor value) {
   Changed(Change::Cursor);
 }
 
+TColor TControl::Color() const {
+  if (FParentColor && FParent) return FParent->Color();
+  return FColor;
+}
+
+void TControl::SetColor(TColor value) {
+  if (value == FColor && !FParentColor) return;
+  FColor = value;
+  FParentColor = false;
+  Changed(Change::Color);
+}
+
+void TControl::SetParentColor(bool value) {
+  if (value == FParentColor) return;
+  FParentColor = value;
+  Changed(Change::Color);
+}
+
 TForm* TControl::ParentForm() {
   TControl* control = this;
   while (control->FParent)
@@ -132,6 +157,16 @@ void TControl::Click() {
   if (OnClick) OnClick(this);
 }
 
+bool TControl::CanFocus() const {
+  return TabStop() && Showing() && EnabledInTree();
+}
+
+bool TControl::UserInput(const TUserInput& input) {
+  if (input.kind != TUserInput::Kind::Click) return false;
+  Click();
+  return true;
+}
+
 std::optional<std::string> TControl::GetPropertyText(const std::string& name) const {
   if (name == "Left") return std::to_string(FLeft);
   if (name == "Top") return std::to_string(FTop);
@@ -143,7 +178,14 @@ std::optional<std::string> TControl::GetPropertyText(const std::string& name) co
   if (name == "Font.Name") return FFont.Name;
   if (name == "Font.Height") return std::to_string(FFont.Height);
   if (name == "Font.Bold") return BoolText(FFont.Bold);
+  if (name == "Font.Italic") return BoolText(FFont.Italic);
+  if (name == "Font.Underline") return BoolText(FFont.Underline);
+  if (name == "Font.Size") return std::to_string(FFont.Height);
+  if (name == "Color") return ColorText(Color());
+  if (name == "ParentColor") return BoolText(FParentColor);
+  if (name == "TabStop") return BoolText(TabStop());
+  if (name == "Parent") return FParent ? FParent->Name() : "";
   if (name == "Font.Color") return ColorText(FFont.Color);
-  if (name == "Cursor") return FCursor == TCursor::crHandPoint ? "crHandPoint" : "crDefault";
+  if (name == "Cursor") return ToString(FCursor);
   return TComponent::GetPropertyText(name);
 }

@@ -3,6 +3,7 @@
 #include "ui/Component.h"
 #include "ui/Desktop.h"
 #include "ui/Font.h"
+#include "ui/Input.h"
 #include "ui/Types.h"
 
 #include <string>
@@ -30,8 +31,8 @@ public:
   virtual void SetTop(int value);
   virtual void SetWidth(int value);
   virtual void SetHeight(int value);
-  // Place and size at once; a form takes its client size here.
-  void SetBounds(int left, int top, int width, int height);
+  // Place and size at once; for a form the outer size, frame included.
+  virtual void SetBounds(int left, int top, int width, int height);
 
   bool Visible() const { return FVisible; }
   void SetVisible(bool value);
@@ -43,6 +44,11 @@ public:
   void SetFont(const TFont& value);
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor value);
+  // The background colour; ParentColor takes the parent's instead.
+  TColor Color() const;
+  void SetColor(TColor value);
+  bool ParentColor() const { return FParentColor; }
+  void SetParentColor(bool value);
 
   // The form this control lies on (itself for a form).
   TForm* ParentForm();
@@ -55,6 +61,14 @@ public:
   // Runs OnClick; a push button or a click from the user ends up here.
   virtual void Click();
 
+  // Takes the focus when the user clicks it or tabs to it.
+  virtual bool TabStop() const { return false; }
+  // Can have the focus now: a tab stop, shown and enabled.
+  bool CanFocus() const;
+  // Input from the user, as the control's class understands it; true when the control used
+  // it. A click runs Click; other kinds are for the classes that take them.
+  virtual bool UserInput(const TUserInput& input);
+
   bool HasPeer() const { return FHasPeer; }
   // Gives this control and its children a peer on the desktop (for a form: when it is loaded).
   void CreatePeers();
@@ -64,6 +78,8 @@ public:
 protected:
   // Reports a change to the desktop when there is a peer.
   void Changed(Change what);
+  // Stores place and size as given (a form's width and height are its client size here).
+  void SetBoundsRaw(int left, int top, int width, int height);
   // Called after the caption or the font changed; labels size themselves here.
   virtual void TextChanged() {}
   static Desktop& TheDesktop();
@@ -80,5 +96,7 @@ private:
   std::string FCaption;
   TFont FFont;
   TCursor FCursor = TCursor::crDefault;
+  TColor FColor = clBtnFace;
+  bool FParentColor = true;
   bool FHasPeer = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Input.h"
 #include "ui/Types.h"
 
 #include <string>
@@ -23,8 +24,13 @@ enum class Change {
   Caption,
   Font,
   Cursor,
-  Color,    // a gauge's ForeColor
-  Value,    // a gauge's Progress or a progress bar's Position and range
+  Color,    // a control's Color, a gauge's ForeColor
+  Value,    // the control's value: a gauge's Progress, a position and its range, a check
+            // state, an item index, an edit's text, a page control's active page
+  Items,    // a list's items or a memo's lines
+  Options,  // settings of a control kind that change how it looks or acts (alignment, bevel,
+            // read-only, scroll bars, tick marks, steps, push-button look)
+  Focus,    // a form's ActiveControl
   Style,    // a form's FormStyle, BorderStyle or BorderIcons, or its topmost state
   Checked,  // a menu item's check mark or radio mark
   Menu,     // a form's menu bar was attached or detached
@@ -45,6 +51,14 @@ public:
   virtual void TimerFired(TTimer& timer) = 0;
   // The user pressed a push button, or clicked a control.
   virtual void ControlClicked(TControl& control) = 0;
+  // The user gave a control input (typed, moved, selected, stepped); the control's class
+  // interprets it. The control takes the focus first when it can.
+  virtual void ControlInput(TControl& control, const TUserInput& input) = 0;
+  // The user pressed a key in a window; the focused control sees it first, then the window
+  // (Enter for the default button, Escape for the cancel button, Tab for the next control).
+  virtual void KeyPressed(TForm& form, TKey key) = 0;
+  // The user moved the focus to a control (by the mouse, or the desktop's own traversal).
+  virtual void ControlFocused(TControl& control) = 0;
   // The user chose a menu item (of the menu bar or of an open popup menu).
   virtual void MenuItemChosen(TMenuItem& item) = 0;
   // An open popup menu closed without a choice.

@@ -4,11 +4,13 @@
 
 #include <string>
 
-// A font as the designs give it: face name, character height in pixels, bold, colour.
+// A font as the designs give it: face name, character height in pixels, style, colour.
 struct TFont {
   std::string Name = "ＭＳ Ｐゴシック";
   int Height = 12;
   bool Bold = false;
+  bool Italic = false;
+  bool Underline = false;
   TColor Color = clWindowText;
 
   bool operator==(const TFont&) const = default;

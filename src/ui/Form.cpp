@@ -1,6 +1,9 @@
 #include "ui/Form.h"
 #include "ui/Application.h"
 #include "ui/Menus.h"
+#include "ui/StdCtrls.h"
+
+#include <algorithm>
 
 TForm::TForm(TComponent* owner) : TControl(owner) {
   SetVisible(false);
@@ -35,10 +38,18 @@ FrameExtents TForm::Frame() const {
 }
 
 void TForm::SetClientWidth(int value) {
-  TControl::SetBounds(FLeft, FTop, value, FHeight);
+  SetBoundsRaw(FLeft, FTop, value, FHeight);
 }
 void TForm::SetClientHeight(int value) {
-  TControl::SetBounds(FLeft, FTop, FWidth, value);
+  SetBoundsRaw(FLeft, FTop, FWidth, value);
+}
+void TForm::SetClientSize(int width, int height) {
+  SetBoundsRaw(FLeft, FTop, width, height);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  FrameExtents f = Frame();
+  SetBoundsRaw(left, top, width - f.left - f.right, height - f.top - f.bottom);
 }
 
 int TForm::Width() const {
@@ -67,8 +78,8 @@ bool TForm::Topmost() const {
 
 void TForm::CenterOnScreen() {
   Desktop& desktop = TheDesktop();
-  TControl::SetBounds((desktop.ScreenWidth() - Width()) / 2,
-                      (desktop.ScreenHeight() - Height()) / 2, FWidth, FHeight);
+  SetBoundsRaw((desktop.ScreenWidth() - Width()) / 2, (desktop.ScreenHeight() - Height()) / 2,
+               FWidth, FHeight);
 }
 
 void TForm::Show() {
@@ -77,7 +88,88 @@ void TForm::Show() {
     CenterOnScreen();
   }
   SetVisible(true);
+  FocusFirst();
   BringToFront();
+}
+
+void TForm::SetActiveControl(TControl* control) {
+  if (control == FActiveControl) return;
+  FActiveControl = control;
+  Changed(Change::Focus);
+}
+
+namespace {
+void CollectTabStops(const TControl& parent, std::vector<TControl*>& out) {
+  for (TControl* child : parent.Controls()) {
+    if (child->TabStop()) out.push_back(child);
+    CollectTabStops(*child, out);
+  }
+}
+} // namespace
+
+std::vector<TControl*> TForm::TabOrder() const {
+  std::vector<TControl*> order;
+  CollectTabStops(*this, order);
+  return order;
+}
+
+void TForm::FocusFirst() {
+  if (FActiveControl && FActiveControl->CanFocus()) return;
+  for (TControl* control : TabOrder())
+    if (control->CanFocus()) return SetActiveControl(control);
+  SetActiveControl(nullptr);
+}
+
+void TForm::SelectNext(bool forward) {
+  std::vector<TControl*> order = TabOrder();
+  if (order.empty()) return;
+  const auto count = static_cast<std::ptrdiff_t>(order.size());
+  std::ptrdiff_t at = std::find(order.begin(), order.end(), FActiveControl) - order.begin();
+  if (at == count) at = forward ? -1 : count;
+  for (std::ptrdiff_t i = 1; i <= count; ++i) {
+    std::ptrdiff_t next = ((at + (forward ? i : -i)) % count + count) % count;
+    if (order[static_cast<std::size_t>(next)]->CanFocus())
+      return SetActiveControl(order[static_cast<std::size_t>(next)]);
+  }
+}
+
+namespace {
+TControl* FindButton(const TControl& parent, bool (TButton::*flag)() const) {
+  for (TControl* child : parent.Controls()) {
+    if (auto* button = dynamic_cast<TButton*>(child);
+        button && (button->*flag)() && button->Showing() && button->EnabledInTree())
+      return button;
+    if (TControl* found = FindButton(*child, flag)) return found;
+  }
+  return nullptr;
+}
+} // namespace
+
+TControl* TForm::DefaultButton() const {
+  return FindButton(*this, &TButton::Default);
+}
+
+TControl* TForm::CancelButton() const {
+  return FindButton(*this, &TButton::Cancel);
+}
+
+void TForm::KeyPressed(TKey key) {
+  if (FActiveControl && FActiveControl->CanFocus() &&
+      FActiveControl->UserInput(TUserInput::Key(key)))
+    return;
+  switch (key) {
+  case TKey::Enter:
+    if (TControl* button = DefaultButton()) button->Click();
+    break;
+  case TKey::Escape:
+    if (TControl* button = CancelButton()) button->Click();
+    break;
+  case TKey::Tab:
+    SelectNext(true);
+    break;
+  default:
+    break;
+  }
 }
 
 void TForm::Hide() {
@@ -150,5 +242,17 @@ std::optional<std::string> TForm::GetPropertyText(const std::string& name) const
   if (name == "BorderStyle") return ToString(FBorderStyle);
   if (name == "ModalResult") return std::to_string(FModalResult);
   if (name == "Modal") return BoolText(FModal);
+  if (name == "ActiveControl") return FActiveControl ? FActiveControl->Name() : "";
+  if (name == "BorderIcons") {
+    std::string text;
+    for (auto [bit, word] : {std::pair{biSystemMenu, "biSystemMenu"},
+                             {biMinimize, "biMinimize"},
+                             {biMaximize, "biMaximize"},
+                             {biHelp, "biHelp"}})
+      if (FBorderIcons & bit) text += (text.empty() ? "" : ",") + std::string(word);
+    return "[" + text + "]";
+  }
+  if (name == "Position")
+    return FPosition == TPosition::poScreenCenter ? "poScreenCenter" : "poDesigned";
   return TControl::GetPropertyText(name);
 }

@@ -3,6 +3,7 @@
 #include "ui/Control.h"
 
 #include <functional>
+#include <vector>
 
 class TMainMenu;
 
@@ -23,14 +24,32 @@ public:
   TMainMenu* Menu() const { return FMenu; }
   void SetMenu(TMainMenu* menu);
 
+  // The size is kept as the client size; the outer size follows from the frame that the
+  // desktop draws for the border style and the menu bar.
   int ClientWidth() const { return FWidth; }
   int ClientHeight() const { return FHeight; }
   void SetClientWidth(int value);
   void SetClientHeight(int value);
+  void SetClientSize(int width, int height);
   int Width() const override;
   int Height() const override;
   void SetWidth(int value) override;
   void SetHeight(int value) override;
+  // Outer place and size.
+  void SetBounds(int left, int top, int width, int height) override;
+
+  // The control that has the focus in this window, or nullptr.
+  TControl* ActiveControl() const { return FActiveControl; }
+  void SetActiveControl(TControl* control);
+  // The controls that take the focus, in tab order (the order they were placed, depth first).
+  std::vector<TControl*> TabOrder() const;
+  // Moves the focus to the next (or previous) control that can take it.
+  void SelectNext(bool forward);
+  // A key from the user: the focused control first, then the window's own keys.
+  void KeyPressed(TKey key);
+  // The button that Enter presses (Default) and the one Escape presses (Cancel), if shown.
+  TControl* DefaultButton() const;
+  TControl* CancelButton() const;
 
   // On top of other windows now: always-on-top style, unless the application is minimised.
   bool Topmost() const;
@@ -68,6 +87,8 @@ public:
 private:
   FrameExtents Frame() const;
   void CenterOnScreen();
+  // The focus on showing: the active control when it can take it, else the first in tab order.
+  void FocusFirst();
 
   TBorderStyle FBorderStyle = TBorderStyle::bsSizeable;
   TBorderIcons FBorderIcons = biSystemMenu | biMinimize | biMaximize;
@@ -77,4 +98,5 @@ private:
   bool FModal = false;
   bool FCentered = false;
   TModalResult FModalResult = mrNone;
+  TControl* FActiveControl = nullptr;
 };

@@ -16,6 +16,9 @@ protected:
   TObject() = default;
 };
 
+// The N of a property name "LIST[N]" (as in "Lines[3]"), or nothing for another name.
+std::optional<long> IndexOf(const std::string& name, const std::string& list);
+
 // Formatting shared by the property texts.
 std::string BoolText(bool value);
 std::string ColorText(unsigned value);

@@ -62,6 +62,21 @@ void TLabel::AdjustBounds() {
 
 TButton::TButton(TComponent* owner) : TControl(owner) {}
 
+void TButton::SetDefault(bool value) {
+  if (value == FDefault) return;
+  FDefault = value;
+  Changed(Change::Options);
+}
+
+bool TButton::UserInput(const TUserInput& input) {
+  if (input.kind == TUserInput::Kind::Key &&
+      (input.key == TKey::Enter || input.key == TKey::Space)) {
+    Click();
+    return true;
+  }
+  return TControl::UserInput(input);
+}
+
 void TButton::Click() {
   if (TForm* form = ParentForm()) form->SetModalResult(FModalResult);
   TControl::Click();

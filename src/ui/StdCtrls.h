@@ -31,13 +31,16 @@ public:
   explicit TButton(TComponent* owner);
 
   bool Default() const { return FDefault; }
-  void SetDefault(bool value) { FDefault = value; }
+  void SetDefault(bool value);
   bool Cancel() const { return FCancel; }
   void SetCancel(bool value) { FCancel = value; }
   TModalResult ModalResult() const { return FModalResult; }
   void SetModalResult(TModalResult value) { FModalResult = value; }
 
   void Click() override;
+  bool TabStop() const override { return true; }
+  // A focused button is pressed by Enter and Space.
+  bool UserInput(const TUserInput& input) override;
   std::optional<std::string> GetPropertyText(const std::string& name) const override;
 
 private:

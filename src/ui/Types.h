@@ -34,7 +34,15 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = unsigned;
 
-enum class TCursor { crDefault, crHandPoint };
+// crPoint is the program's own pointing hand, loaded from its resources.
+enum class TCursor { crDefault, crHandPoint, crPoint };
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TBevelCut { bvNone, bvLowered, bvRaised };
+enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+enum class TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
+enum class TTickMark { tmBottomRight, tmTopLeft, tmBoth };
+enum class TTickStyle { tsNone, tsAuto, tsManual };
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;
@@ -53,3 +61,10 @@ constexpr int IDOK = 1;
 // Text of the enumerations, as the scenario driver prints them.
 const char* ToString(TFormStyle value);
 const char* ToString(TBorderStyle value);
+const char* ToString(TAlignment value);
+const char* ToString(TBevelCut value);
+const char* ToString(TScrollStyle value);
+const char* ToString(TCheckBoxState value);
+const char* ToString(TTickMark value);
+const char* ToString(TTickStyle value);
+const char* ToString(TCursor value);

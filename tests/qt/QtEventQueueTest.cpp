@@ -1,4 +1,5 @@
 #include "qt/QtEventQueue.h"
+#include "ui/Form.h"
 
 #include "ui/ExtCtrls.h"
 #include "ui/StdCtrls.h"
@@ -15,6 +16,13 @@ struct NamingSink : DesktopSink {
   std::vector<std::string> Events;
   void TimerFired(TTimer& timer) override { Events.push_back("timer " + timer.Name()); }
   void ControlClicked(TControl& control) override { Events.push_back("click " + control.Name()); }
+  void ControlInput(TControl& control, const TUserInput&) override {
+    Events.push_back("input " + control.Name());
+  }
+  void KeyPressed(TForm& form, TKey key) override {
+    Events.push_back("key " + form.Name() + " " + ToString(key));
+  }
+  void ControlFocused(TControl& control) override { Events.push_back("focus " + control.Name()); }
   void MenuItemChosen(TMenuItem&) override {}
   void PopupDismissed(TPopupMenu&) override {}
   void CloseRequested(TForm&) override {}

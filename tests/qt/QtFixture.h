@@ -43,7 +43,7 @@ public:
 
     Label1 = Place(new TLabel(this), "Label1", 4, 2, 0, 0);
     Label1->SetCaption("Free &resources");
-    Label1->SetFont(TFont{"ＭＳ Ｐゴシック", 20, true, clWindowText});
+    Label1->SetFont(TFont{.Height = 20, .Bold = true});
     Gauge1 = Place(new TGauge(this), "Gauge1", 10, 24, 289, 17);
     ProgressBar1 = Place(new TProgressBar(this), "ProgressBar1", 8, 48, 289, 16);
     Button1 = Place(new TButton(this), "Button1", 232, 112, 75, 25);
@@ -101,6 +101,20 @@ public:
   void ControlClicked(TControl& control) override {
     Events.push_back("click " + control.Name());
     FNext.ControlClicked(control);
+  }
+  void ControlInput(TControl& control, const TUserInput& input) override {
+    Events.push_back("input " + control.Name() + " " +
+                     std::to_string(static_cast<int>(input.kind)) + " " +
+                     std::to_string(input.value) + " " + input.text);
+    FNext.ControlInput(control, input);
+  }
+  void KeyPressed(TForm& form, TKey key) override {
+    Events.push_back("key " + form.Name() + " " + ToString(key));
+    FNext.KeyPressed(form, key);
+  }
+  void ControlFocused(TControl& control) override {
+    Events.push_back("focus " + control.Name());
+    FNext.ControlFocused(control);
   }
   void MenuItemChosen(TMenuItem& item) override {
     Events.push_back("menu " + item.Name());

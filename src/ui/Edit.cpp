@@ -1,0 +1,60 @@
+#include "ui/Edit.h"
+
+#include "ui/UpDown.h"
+
+TEdit::TEdit(TComponent* owner) : TControl(owner) {
+  SetColor(clWindow);
+}
+
+TEdit::~TEdit() {
+  if (FUpDown) FUpDown->SetAssociate(nullptr);
+}
+
+void TEdit::SetText(const std::string& value) {
+  SetCaption(value);
+}
+
+void TEdit::TextChanged() {
+  if (OnChange) OnChange(this);
+}
+
+void TEdit::SetAlignment(TAlignment value) {
+  if (value == FAlignment) return;
+  FAlignment = value;
+  Changed(Change::Options);
+}
+
+void TEdit::SetReadOnly(bool value) {
+  if (value == FReadOnly) return;
+  FReadOnly = value;
+  Changed(Change::Options);
+}
+
+bool TEdit::UserInput(const TUserInput& input) {
+  switch (input.kind) {
+  case TUserInput::Kind::Click:
+    return true;
+  case TUserInput::Kind::Text:
+    if (!FReadOnly) SetText(input.text);
+    return true;
+  case TUserInput::Kind::Key:
+    if ((input.key == TKey::Up || input.key == TKey::Down) && FUpDown && FUpDown->ArrowKeys()) {
+      FUpDown->UserInput(input);
+      return true;
+    }
+    return false;
+  default:
+    return false;
+  }
+}
+
+std::optional<std::string> TEdit::GetPropertyText(const std::string& name) const {
+  if (name == "Text") return Text();
+  if (name == "Alignment") return ToString(FAlignment);
+  if (name == "ReadOnly") return BoolText(FReadOnly);
+  return TControl::GetPropertyText(name);
+}
+
+TEditRight::TEditRight(TComponent* owner) : TEdit(owner) {
+  SetAlignment(TAlignment::taRightJustify);
+}

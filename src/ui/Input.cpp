@@ -1,0 +1,18 @@
+#include "ui/Input.h"
+
+#include <iterator>
+
+namespace {
+constexpr const char* KeyNames[] = {"Up",   "Down", "Left",  "Right",  "PageUp", "PageDown",
+                                    "Home", "End",  "Enter", "Escape", "Tab",    "Space"};
+}
+
+const char* ToString(TKey key) {
+  return KeyNames[static_cast<int>(key)];
+}
+
+std::optional<TKey> KeyFromName(const std::string& name) {
+  for (std::size_t i = 0; i < std::size(KeyNames); ++i)
+    if (name == KeyNames[i]) return static_cast<TKey>(i);
+  return std::nullopt;
+}
