@@ -1,8 +1,7 @@
-#include "shell/Main.h"
+#include "settings/Scheme.h"
 
+#include "ui/Application.h"
 #include "ui/Checked.h"
-
-// Display schemes and screen corners of the main window.
 
 namespace {
 
@@ -14,26 +13,22 @@ constexpr TColor SchemeColors[5][3] = {
 
 } // namespace
 
-void TMainForm::ApplyScheme() {
-  const std::int32_t scheme = PColor();
-  if (scheme < 0 || scheme > 5) return;
-  TGauge* gauges[] = {Gauge1, Gauge2, Gauge3};
-  TProgressBar* bars[] = {ProgressBar1, ProgressBar2, ProgressBar3};
-  const bool progressBars = scheme == 5;
-  for (TGauge* gauge : gauges)
+void ApplyDisplayScheme(std::int32_t pcolor, const TReadingBars& bars) {
+  if (pcolor < 0 || pcolor > 5) return;
+  const bool progressBars = pcolor == 5;
+  for (TGauge* gauge : bars.Gauges)
     gauge->SetVisible(!progressBars);
-  for (TProgressBar* bar : bars)
+  for (TProgressBar* bar : bars.Bars)
     bar->SetVisible(progressBars);
   if (progressBars) return;
   for (int row = 0; row < 3; ++row)
-    gauges[row]->SetForeColor(SchemeColors[scheme][row]);
+    bars.Gauges[row]->SetForeColor(SchemeColors[pcolor][row]);
 }
 
-void TMainForm::ApplyCorner() {
-  const std::int32_t corner = Align();
-  if (corner < 0 || corner > 3) return;
-  const bool right = corner >= 2;
-  const bool bottom = corner == 1 || corner == 3;
-  SetLeft(right ? CheckedSub(GetSystemMetrics(SM_CXSCREEN), Width()) : 0);
-  SetTop(bottom ? CheckedSub(GetSystemMetrics(SM_CYSCREEN), Height()) : 0);
+void MoveToCorner(std::int32_t align, TForm& form) {
+  if (align < 0 || align > 3) return;
+  const bool right = align >= 2;
+  const bool bottom = align == 1 || align == 3;
+  form.SetLeft(right ? CheckedSub(GetSystemMetrics(SM_CXSCREEN), form.Width()) : 0);
+  form.SetTop(bottom ? CheckedSub(GetSystemMetrics(SM_CYSCREEN), form.Height()) : 0);
 }

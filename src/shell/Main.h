@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/IniFile.h"
+#include "settings/SettingsHolder.h"
 #include "ui/Application.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Form.h"
@@ -15,9 +16,10 @@
 
 // The main window: three readings as bars and captions, the tray icon with its menu, the menu
 // bar, and the three timers that drive the program.
-class TMainForm : public TForm {
+class TMainForm : public TForm, public TSettingsHolder {
 public:
   explicit TMainForm(TComponent* owner);
+  ~TMainForm() override;
 
   TLabel* Label1;
   TLabel* sys;
@@ -85,16 +87,22 @@ public:
   void KWindowsW1Click(TObject* sender);
 
   // Display scheme and screen corner, from PColor and Align.
-  void ApplyScheme();
-  void ApplyCorner();
+  void ApplyScheme() override;
+  void ApplyCorner() override;
 
-  // The settings live in the window's own properties.
-  std::int32_t PColor() const { return Label1->Tag(); }
-  std::int32_t Serch() const { return Label6->Tag(); }
-  std::int32_t Align() const { return Label5->Tag(); }
-  bool Front() const { return FormStyle() == TFormStyle::fsStayOnTop; }
+  // The settings live in the window's own properties: PColor, Serch and Align in three
+  // labels' tags, Time in the monitor timer's interval, Front in the style and K5's mark.
+  std::int32_t PColor() const override { return Label1->Tag(); }
+  void SetPColor(std::int32_t value) override;
+  std::int32_t Serch() const override { return Label6->Tag(); }
+  void SetSerch(std::int32_t value) override;
+  std::int32_t Align() const override { return Label5->Tag(); }
+  void SetAlign(std::int32_t value) override;
+  std::uint32_t Time() const override { return Timer1->Interval(); }
+  void SetTime(std::uint32_t value) override;
+  bool Front() const override { return FormStyle() != TFormStyle::fsNormal; }
   // Switches always on top: the K5 mark and the window style together.
-  void SetFront(bool front);
+  void SetFront(bool front) override;
 
   // Reads the settings file into the window; saves the window's settings into it.
   void LoadSettings();
@@ -117,10 +125,6 @@ private:
   // never loads the later keys; saving leaves those in the file as they are.
   enum SettingBit : unsigned { sbFront = 1, sbPColor = 2, sbTime = 4, sbSerch = 8, sbAlign = 16 };
   unsigned SettingsInForce = 0;
-
-public:
-  // Marks settings as set during the run (the settings dialog sets all of them).
-  void SettingsChanged(unsigned bits = 31) { SettingsInForce |= bits; }
 };
 
 extern TMainForm* MainForm;

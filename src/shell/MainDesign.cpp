@@ -52,7 +52,12 @@ TTimer* MakeTimer(TMainForm* form, const char* name) {
 
 } // namespace
 
+TMainForm::~TMainForm() {
+  if (SettingsHolder == this) SettingsHolder = nullptr;
+}
+
 TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
+  SettingsHolder = this;
   SetName("MainForm");
   SetCaption("Velmora Ver0.11");
   SetBorderStyle(TBorderStyle::bsSingle);

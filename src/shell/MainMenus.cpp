@@ -84,22 +84,26 @@ void TMainForm::SetFront(bool front) {
   SettingsInForce |= sbFront;
 }
 
+// The other windows are created after the main window: a command chosen while start-up is
+// still held up (an error box inside the main window's creation) finds no window yet and does
+// nothing.
+
 void TMainForm::K6Click(TObject*) {
-  SetDialog->ShowModal();
+  if (SetDialog) SetDialog->ShowModal();
 }
 
 void TMainForm::KA1Click(TObject*) {
-  Form2->ShowModal();
+  if (Form2) Form2->ShowModal();
 }
 
 void TMainForm::Contents1Click(TObject*) {
-  Form4->Show();
+  if (Form4) Form4->Show();
 }
 
 void TMainForm::KS1Click(TObject*) {
-  Form3->Show();
+  if (Form3) Form3->Show();
 }
 
 void TMainForm::KWindowsW1Click(TObject*) {
-  Form3->Show();
+  if (Form3) Form3->Show();
 }

@@ -38,3 +38,25 @@ void TMainForm::SaveSettings() {
   if (SettingsInForce & sbAlign) SettingsFile->WriteInteger("Indication", "Align", Align());
   SettingsFile.reset();
 }
+
+// Set during the run: the close writes each of them even after a start-up that never loaded it.
+
+void TMainForm::SetPColor(std::int32_t value) {
+  Label1->SetTag(value);
+  SettingsInForce |= sbPColor;
+}
+
+void TMainForm::SetSerch(std::int32_t value) {
+  Label6->SetTag(value);
+  SettingsInForce |= sbSerch;
+}
+
+void TMainForm::SetAlign(std::int32_t value) {
+  Label5->SetTag(value);
+  SettingsInForce |= sbAlign;
+}
+
+void TMainForm::SetTime(std::uint32_t value) {
+  Timer1->SetInterval(value);
+  SettingsInForce |= sbTime;
+}

@@ -1,0 +1,64 @@
+#include "monitor/Warnings.h"
+
+#include "ui/Types.h"
+
+namespace {
+
+constexpr const char* WarningCaption = "Velmora:警告";
+constexpr const char* NoticeCaption = "Velmora:情報";
+constexpr unsigned WarningFlags = MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL;
+constexpr unsigned NoticeFlags = MB_OK | MB_ICONINFORMATION | MB_SYSTEMMODAL;
+
+// Warning boxes open now, over every tick of the process.
+int WarningBoxesOpen = 0;
+
+void ShowWarning(TWarningState& state, bool& armed, const char* text, const char* caption,
+                 unsigned flags, const WarningBox& box) {
+  state.AllowWarnings = false;
+  armed = false;
+  ++WarningBoxesOpen;
+  struct Closed {
+    ~Closed() { --WarningBoxesOpen; }
+  } closed;
+  box(text, caption, flags);
+}
+
+} // namespace
+
+void ResetWarningBoxes() {
+  WarningBoxesOpen = 0;
+}
+
+void WarningStep(TWarningState& w, const TResourceSample& sample, std::int32_t serch,
+                 const WarningBox& box) {
+  if (sample.SysFree <= 50) {
+    w.Level30 = false;
+    w.Level10 = false;
+    if (sample.SysFree <= 30) w.Level30 = true;
+    if (sample.SysFree <= 10) {
+      w.Level30 = false;
+      w.Level10 = true;
+    }
+    // AllowWarnings is tested once: the boxes of one tick follow each other, and each check
+    // reads the flags as the ticks nested in the box before left them.
+    if (w.AllowWarnings && WarningBoxesOpen == 0) {
+      if (w.Level10 && w.Armed10)
+        ShowWarning(w, w.Armed10,
+                    "システムリソース残りが10%を割りました。このままでは非常に危険です。",
+                    WarningCaption, WarningFlags, box);
+      if (w.Level30 && w.Armed30)
+        ShowWarning(w, w.Armed30,
+                    "システムリソース残りが30%を割りました。"
+                    "念のため実行中のアプリケーションを減らしましょう。",
+                    WarningCaption, WarningFlags, box);
+      if (w.Armed50)
+        ShowWarning(w, w.Armed50, "システムリソース残りが50%を割りました。", NoticeCaption,
+                    NoticeFlags, box);
+    }
+  }
+  // Re-arm on the reading as it is now, after any box was closed.
+  if (sample.SysFree >= 50) w.Armed50 = true;
+  if (sample.SysFree >= 30) w.Armed30 = true;
+  if (sample.SysFree >= 10) w.Armed10 = true;
+  if (serch == 1) w.AllowWarnings = true;
+}

@@ -1,0 +1,3 @@
+#include "settings/SettingsHolder.h"
+
+TSettingsHolder* SettingsHolder = nullptr;
