@@ -1,6 +1,8 @@
 // The velmora executable: the program with real windows, through the Qt desktop.
 
+#include "app/CommandLine.h"
 #include "qt/QtDesktop.h"
+#include "qt/QtTrayWait.h"
 #include "shell/Program.h"
 #include "system/FileProfile.h"
 #include "system/Module16.h"
@@ -10,14 +12,18 @@
 
 #include <QApplication>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+  if (const auto code = AnswerInfoOption(argc, argv, std::cout)) return *code;
   // Qt takes its own options (-display, -platform, ...) out of the command line first.
   QApplication qtApplication(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
+  // Before anything can take a signal handler: a session ending meanwhile just ends us.
+  WaitForTray();
 
   QtDesktop desktop;
   std::unique_ptr<sys::Module16> modules = sys::MakeResourceModule();

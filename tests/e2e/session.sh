@@ -292,3 +292,20 @@ title_buttons() {
     fi
   done | sort -k2,2n
 }
+
+# start_velmora_line EXEC_LINE [NAME=VALUE...]: runs a desktop entry's Exec line (no field
+# codes) in RUN_DIR as a desktop would, with the program under test as "velmora" on the PATH.
+start_velmora_line() {
+  local -a words
+  read -ra words <<<"$1"
+  shift
+  [ "${words[0]}" = velmora ] || fail "the Exec line does not start velmora: ${words[*]}"
+  mkdir -p "$E2E_DIR/bin"
+  ln -sf "$VELMORA" "$E2E_DIR/bin/velmora"
+  (cd "$RUN_DIR" && exec env PATH="$E2E_DIR/bin:$PATH" "$@" "${words[@]}") >"$E2E_DIR/velmora.log" 2>&1 &
+  VELMORA_PID=$!
+  log "started: ${words[*]} (pid $VELMORA_PID)"
+}
+
+# The Exec line of a desktop entry.
+exec_line() { sed -n 's/^Exec=//p' "$1"; }

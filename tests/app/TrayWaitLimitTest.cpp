@@ -1,0 +1,28 @@
+// How long start-up waits for a notification area, from the text of VELMORA_TRAY_WAIT.
+
+#include "qt/QtTrayWait.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+  const char* value; // nullptr: unset
+  long long seconds;
+};
+
+class TrayWaitLimitTest : public testing::TestWithParam<Case> {};
+
+TEST_P(TrayWaitLimitTest, ReadsWholeSecondsAndFallsBackToHalfAMinute) {
+  EXPECT_EQ(TrayWaitLimit(GetParam().value).count(), GetParam().seconds)
+      << (GetParam().value ? GetParam().value : "(unset)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrayWaitLimitTest,
+                         testing::Values(Case{nullptr, 30}, Case{"", 30}, Case{"0", 0},
+                                         Case{"5", 5}, Case{"120", 120}, Case{"3600", 3600},
+                                         Case{"3601", 3600}, Case{"99999999999999999999999", 3600},
+                                         Case{"-1", 30}, Case{"1.5", 30}, Case{" 5", 30},
+                                         Case{"5s", 30}, Case{"+5", 30}, Case{"ten", 30}));
+
+} // namespace
