@@ -5,10 +5,10 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small desktop meter of the system's free resources")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Velmora shows how much of the system's memory and task slots is still free, as three\n"
-    "bars, in the tooltip and the menu of its tray icon, and warns with message boxes when the\n"
-    "system reading falls to 50, 30 and 10 percent. Its user interface is Japanese.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Velmora shows how much of the system's memory and task slots is still free, as three\n"
+       "bars, in the tooltip and the menu of its tray icon, and warns with message boxes when\n"
+       "the system reading falls to 50, 30 and 10 percent. Its user interface is Japanese.")
 set(CPACK_PACKAGE_CONTACT "Velmora developers")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
