@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ struct Case {
   std::optional<int> code;       // nothing: the program runs
   std::string starts;            // what the output starts with
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "velmora";
+  for (const char* arg : c.args)
+    *os << ' ' << arg;
+}
 
 class CommandLineTest : public testing::TestWithParam<Case> {};
 
@@ -39,7 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"--version"}, 0, "velmora 0.11\n"},
                     Case{{"--help"}, 0, "Usage: velmora [/m]\n"},
                     Case{{"--help", "/m"}, 0, "Usage: velmora [/m]\n"},
-                    Case{{"--version", "--help"}, 0, "velmora 0.11\n"}));
+                    Case{{"--version", "--help"}, 0, "velmora 0.11\n"}),
+    [](const testing::TestParamInfo<Case>& row) {
+      // "none", or the arguments with every character that is not a letter or digit as "_".
+      std::string name = row.param.args.empty() ? "none" : "";
+      for (const char* arg : row.param.args)
+        for (const char* p = arg; *p; ++p)
+          name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+      return name + "_" + std::to_string(row.index);
+    });
 
 TEST(CommandLine, VersionIsOneLine) {
   const char* argv[] = {"velmora", "--version"};
