@@ -33,7 +33,9 @@ done
 root=$out/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
 : >"$root/var/lib/dpkg/status"
-force=(--force-depends)
+# A machine that leaves out manual pages and docs (path-exclude in dpkg.cfg.d, as container
+# images do) would install less than a user's machine; include everything here.
+force=(--force-depends --path-include='/*')
 [ "$(id -u)" -eq 0 ] || force+=(--force-not-root --force-bad-path)
 dpkg --root="$root" --log=/dev/null "${force[@]}" -i "$deb" >"$out/dpkg.log" 2>&1 ||
   fail "dpkg -i failed: $(cat "$out/dpkg.log")"
