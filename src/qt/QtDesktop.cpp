@@ -7,6 +7,7 @@
 #include "qt/QtGaugeWidget.h"
 #include "qt/QtLabel.h"
 #include "qt/QtProgressBar.h"
+#include "qt/QtUrlLabel.h"
 #include "ui/Exception.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Form.h"
@@ -14,6 +15,7 @@
 #include "ui/Menus.h"
 #include "ui/StdCtrls.h"
 #include "ui/TrayIcon.h"
+#include "ui/UrlLabel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -37,6 +39,7 @@ QtDesktop::QtDesktop() {
   QApplication::setFont(ToQFont(TFont{}));
   // One line per control kind; a derived kind before its base.
   FFactory.Register<TForm, QtFormWindow>();
+  FFactory.Register<TUrlLabel, QtUrlLabel>();
   FFactory.Register<TLabel, QtLabel>();
   FFactory.Register<TButton, QtButton>();
   FFactory.Register<TGauge, QtGaugeWidget>();
