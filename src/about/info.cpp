@@ -24,9 +24,8 @@ TFont Gothic(int height, bool underline) {
 
 TUrlLabel* Link(TForm2* form, TControl* parent, const std::string& name, int left, int top,
                 int width, const std::string& caption, const std::string& url) {
+  // Sized to its text, like every label here, so the installed font never clips it.
   auto* link = Place<TUrlLabel>(form, parent, name, left, top, width, 20);
-  // Fixed bounds: the clickable area is the designed one whatever the installed font measures.
-  link->SetAutoSize(false);
   TFont font = Gothic(20, true);
   font.Color = clBlue;
   link->SetFont(font);
@@ -49,7 +48,6 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
   Panel1->SetBevelWidth(5);
 
   Label1 = Place<TLabel>(this, Panel1, "Label1", 8, 8, 409, 33);
-  Label1->SetAutoSize(false);
   TFont title;
   title.Name = "ＭＳ Ｐ明朝";
   title.Height = 33;
@@ -59,9 +57,8 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
   Label1->SetCaption("Velmora Ver0.11");
 
   Label2 = Place<TLabel>(this, Panel1, "Label2", 176, 56, 241, 27);
-  Label2->SetAutoSize(false);
   Label2->SetFont(Gothic(27, false));
-  Label2->SetCaption("1998  Yuzuru Kanemori");
+  Label2->SetCaption("1998  Y.Kanemori");
 
   Button1 = Place<TButton>(this, Panel1, "Button1", 8, 56, 161, 25);
   Button1->SetFont(Gothic(20, false));
