@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The about window from the menu bar (alt+H, A): borderless, exactly 425 x 249 and centred on
-# the screen; a click on a link hands its target to xdg-open as one argument; "Close" hides it.
+# the screen; a click on a link hands its target to xdg-open as one argument; the main window
+# takes no input while it is open; "Close" hides it.
 source "$(dirname "$0")/session.sh"
 e2e_init "$@"
 start_x
@@ -36,6 +37,14 @@ wait_until 5 opened || fail "no link reached xdg-open"
 sleep 0.3
 [ "$(cat "$E2E_DIR/opened")" = "$(printf '1\nmailto:kanemori@example.org')" ] ||
   fail "xdg-open was given: $(tr '\n' ' ' <"$E2E_DIR/opened")"
+
+# The main window takes no input meanwhile: its close box (alt+F4) does not end the program.
+xdotool windowactivate "$win" 2>/dev/null || true
+sleep 0.3
+xdotool key alt+F4
+sleep 0.5
+process_alive "$VELMORA_PID" || fail "the main window's close box ended the program behind the about window"
+[ -n "$(velmora_windows '^このプログラムについて$')" ] || fail "the about window went away"
 
 # "Close" at 8,56, 161 x 25.
 xdotool mousemove --sync $((x + 8 + 80)) $((y + 56 + 12)) click 1
