@@ -20,6 +20,7 @@
 #include "qt/QtTabSheet.h"
 #include "qt/QtTrackBar.h"
 #include "qt/QtUpDown.h"
+#include "qt/QtUrlLabel.h"
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/Exception.h"
@@ -37,6 +38,7 @@
 #include "ui/TrackBar.h"
 #include "ui/TrayIcon.h"
 #include "ui/UpDown.h"
+#include "ui/UrlLabel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -60,6 +62,7 @@ QtDesktop::QtDesktop() {
   QApplication::setFont(ToQFont(TFont{}));
   // One line per control kind; a derived kind before its base.
   FFactory.Register<TForm, QtFormWindow>();
+  FFactory.Register<TUrlLabel, QtUrlLabel>();
   FFactory.Register<TLabel, QtLabel>();
   FFactory.Register<TButton, QtButton>();
   FFactory.Register<TGauge, QtGaugeWidget>();

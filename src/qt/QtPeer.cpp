@@ -1,5 +1,6 @@
 #include "qt/QtPeer.h"
 
+#include "qt/PointCursor.h"
 #include "qt/QtConvert.h"
 #include "ui/Control.h"
 
@@ -15,6 +16,8 @@ void QtPeer::ApplyCommon(QWidget& widget, const TControl& control, Change what) 
   if (all || what == Change::Cursor) {
     if (control.Cursor() == TCursor::crHandPoint)
       widget.setCursor(Qt::PointingHandCursor);
+    else if (control.Cursor() == TCursor::crPoint)
+      widget.setCursor(PointCursor());
     else
       widget.unsetCursor();
   }
