@@ -3,6 +3,8 @@
 #include "qt/QtDesktop.h"
 #include "shell/Program.h"
 #include "system/FileProfile.h"
+#include "system/LinuxQueries.h"
+#include "system/MachineRegistry.h"
 #include "system/Module16.h"
 #include "system/Profile.h"
 #include "system/ResourceModules.h"
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
   sys::SetModules16(modules.get());
   sys::FileProfile profiles;
   sys::SetProfiles(&profiles);
+  sys::LinuxQueries queries;
+  sys::SetQueries(&queries);
+  std::unique_ptr<sys::MemoryRegistry> registry = sys::MakeMachineRegistry();
+  sys::SetRegistry(registry.get());
 
   int code;
   {
@@ -32,6 +38,8 @@ int main(int argc, char** argv) {
     TApplication application(desktop);
     code = VelmoraMain(args);
   }
+  sys::SetRegistry(nullptr);
+  sys::SetQueries(nullptr);
   sys::SetProfiles(nullptr);
   sys::SetModules16(nullptr);
   return code;

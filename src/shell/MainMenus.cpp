@@ -100,10 +100,31 @@ void TMainForm::Contents1Click(TObject*) {
   if (Form4) Form4->Show();
 }
 
+// The information window is shown first, then its eight texts are written box by box, the
+// box's caption before its value.
+
 void TMainForm::KS1Click(TObject*) {
-  if (Form3) Form3->Show();
+  if (!Form3) return;
+  Form3->Show();
+  Form3->GroupBox1->SetCaption("CPU");
+  Form3->Label1->SetCaption(S->CPU());
+  Form3->GroupBox2->SetCaption("Main Memory");
+  Form3->Label2->SetCaption(S->TotalMemory());
+  Form3->GroupBox3->SetCaption("Drive C");
+  Form3->Label3->SetCaption(S->DriveC());
+  Form3->GroupBox4->SetCaption("Information of");
+  Form3->Label4->SetCaption("HardWere");
 }
 
 void TMainForm::KWindowsW1Click(TObject*) {
-  if (Form3) Form3->Show();
+  if (!Form3) return;
+  Form3->Show();
+  Form3->GroupBox1->SetCaption("O.S");
+  Form3->Label1->SetCaption(S->OperatingSystem());
+  Form3->GroupBox2->SetCaption("Version");
+  Form3->Label2->SetCaption(S->WinVersion() + " Build " + S->Build());
+  Form3->GroupBox3->SetCaption("Owner");
+  Form3->Label3->SetCaption(S->Owner());
+  Form3->GroupBox4->SetCaption("Information of");
+  Form3->Label4->SetCaption("Windows");
 }
