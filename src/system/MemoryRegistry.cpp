@@ -7,6 +7,9 @@ namespace sys {
 
 namespace {
 
+// The platform's limit, which also keeps the nested keys' teardown within a small stack.
+constexpr int kMaxDepth = 512;
+
 char Fold(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -48,7 +51,12 @@ MemoryRegistry::Key* MemoryRegistry::Walk(Key& from, std::string_view path, Walk
         error = ERROR_ACCESS_DENIED;
         return nullptr;
       }
+      if (key->depth >= kMaxDepth) {
+        error = ERROR_BADKEY;
+        return nullptr;
+      }
       it = key->subKeys.emplace(std::string(part), std::make_unique<Key>()).first;
+      it->second->depth = key->depth + 1;
     }
     key = it->second.get();
   }
@@ -56,14 +64,14 @@ MemoryRegistry::Key* MemoryRegistry::Walk(Key& from, std::string_view path, Walk
   return key;
 }
 
-MemoryRegistry::Key& MemoryRegistry::MakePath(HKEY root, const std::string& path) {
+MemoryRegistry::Key* MemoryRegistry::MakePath(HKEY root, const std::string& path) {
   LONG error = ERROR_SUCCESS;
-  return *Walk(FRoots.at(root), path, Walking::Build, error);
+  return Walk(FRoots.at(root), path, Walking::Build, error);
 }
 
 void MemoryRegistry::SetValue(HKEY root, const std::string& path, const std::string& name,
                               std::uint32_t type, std::string data) {
-  MakePath(root, path).values[name] = Value{type, std::move(data)};
+  if (Key* key = MakePath(root, path)) key->values[name] = Value{type, std::move(data)};
 }
 
 void MemoryRegistry::SetText(HKEY root, const std::string& path, const std::string& name,
@@ -80,11 +88,11 @@ void MemoryRegistry::SetDword(HKEY root, const std::string& path, const std::str
 }
 
 void MemoryRegistry::DeleteValue(HKEY root, const std::string& path, const std::string& name) {
-  MakePath(root, path).values.erase(name);
+  if (Key* key = MakePath(root, path)) key->values.erase(name);
 }
 
 void MemoryRegistry::SetReadOnly(HKEY root, const std::string& path, bool readOnly) {
-  MakePath(root, path).readOnly = readOnly;
+  if (Key* key = MakePath(root, path)) key->readOnly = readOnly;
 }
 
 LONG MemoryRegistry::Open(HKEY key, const std::string& subKey, REGSAM access, bool create,

@@ -10,8 +10,9 @@
 namespace sys {
 
 // A registry held in memory: the four root keys, keys made on demand, typed values. Nothing
-// is ever written to disk. A key can be made read-only, as the machine part of the registry
-// is for a user who may not change it: opening it for writing is then refused.
+// is ever written to disk. Keys nest at most 512 levels below their root, as on the platform. A key
+// can be made read-only, as the machine part of the registry is for a user who may not change it:
+// opening it for writing is then refused.
 class MemoryRegistry : public RegistryApi {
 public:
   MemoryRegistry();
@@ -50,6 +51,7 @@ private:
     std::map<std::string, std::unique_ptr<Key>, NameLess> subKeys;
     std::map<std::string, Value, NameLess> values;
     bool readOnly = false;
+    int depth = 0; // levels below its root
   };
 
   // Open finds keys only; Create makes the missing ones as the program may (never below a
@@ -59,7 +61,8 @@ private:
   Key* Find(HKEY key);
   // The key at path below from, or null with the reason in error.
   Key* Walk(Key& from, std::string_view path, Walking how, LONG& error);
-  Key& MakePath(HKEY root, const std::string& path);
+  // The key at path below root, made as needed; null when the path is too deep.
+  Key* MakePath(HKEY root, const std::string& path);
   LONG Open(HKEY key, const std::string& subKey, REGSAM access, bool create, HKEY& result);
 
   std::map<HKEY, Key> FRoots;

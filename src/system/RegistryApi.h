@@ -34,6 +34,7 @@ constexpr LONG ERROR_FILE_NOT_FOUND = 2;
 constexpr LONG ERROR_ACCESS_DENIED = 5;
 constexpr LONG ERROR_INVALID_HANDLE = 6;
 constexpr LONG ERROR_MORE_DATA = 234;
+constexpr LONG ERROR_BADKEY = 1010;
 
 // The registry functions the registry classes are built on: keys with subkeys and typed values.
 // Subkey paths are relative to the key given, parts separated by "\"; names ignore ASCII case.

@@ -130,4 +130,18 @@ TEST_F(RegistryTest, ReadOnlyKeyRefusesAllAccessButNotReading) {
   EXPECT_EQ(Registry.RegCloseKey(key), sys::ERROR_INVALID_HANDLE);
 }
 
+// The platform's depth limit; a hostile registry file cannot nest keys without end.
+TEST_F(RegistryTest, KeysNestAtMost512LevelsBelowTheirRoot) {
+  std::string path = "k";
+  for (int level = 2; level <= 512; ++level)
+    path += "\\k";
+  sys::HKEY key = 0;
+  ASSERT_EQ(Registry.RegCreateKeyEx(sys::HKEY_CURRENT_USER, path, sys::KEY_ALL_ACCESS, key),
+            sys::ERROR_SUCCESS);
+  EXPECT_EQ(Registry.RegCreateKeyEx(key, "k", sys::KEY_ALL_ACCESS, key), sys::ERROR_BADKEY);
+  Registry.SetText(sys::HKEY_CURRENT_USER, path + "\\k", "Name", "too deep");
+  EXPECT_EQ(Registry.RegOpenKeyEx(sys::HKEY_CURRENT_USER, path + "\\k", sys::KEY_READ, key),
+            sys::ERROR_FILE_NOT_FOUND);
+}
+
 } // namespace
