@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The information window on a real screen: the hardware view from the menu bar opens one
 # window captioned "Information", centred on the screen, with the designed client size; the
-# Windows view rewrites it in place; closed and reopened, it comes back where it was.
+# Windows view rewrites it in place; closed and reopened, it comes back where it was, also
+# when the tray icon's menu shows it while the main window stays hidden.
 source "$(dirname "$0")/session.sh"
 e2e_init "$@"
 start_x
@@ -60,4 +61,26 @@ frame=$(frame_of "$info")
 last=""
 wait_until 2 settled || true
 [ "$(geometry "$frame")" = "$fx $fy $fw $fh" ] || fail "reopened at $(geometry "$frame")"
+
+# From the tray: the main window minimised to the tray, the information window closed, then
+# "ハード情報 (&H)" from the icon's menu shows it alone, where it was.
+xdotool windowactivate --sync "$info" key --clearmodifiers alt+F4
+wait_until 2 closed || fail "Alt+F4 did not close the information window"
+main_frame=$(frame_of "$main")
+minimise=$(title_buttons "$main_frame" "$main" | tail -n3 | head -n1 | cut -d' ' -f1)
+click_centre "$minimise"
+main_hidden() { ! is_viewable "$main"; }
+wait_until 2 main_hidden || fail "the main window is still shown after its minimise box"
+wait_until 3 tray_icon_docked || fail "no tray icon"
+read -r ix iy iw ih < <(geometry "$(tray_icon)")
+xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
+sleep 0.5
+xdotool key h
+info=$(wait_window 5 '^Information$')
+frame=$(frame_of "$info")
+last=""
+wait_until 2 settled || true
+[ "$(geometry "$frame")" = "$fx $fy $fw $fh" ] || fail "shown from the tray at $(geometry "$frame")"
+main_hidden || fail "the main window came back with the information window"
+screenshot "$frame" "$ARTIFACTS/info-window-from-tray.png"
 log "pass"
