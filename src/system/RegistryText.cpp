@@ -107,15 +107,15 @@ void LoadValue(std::string_view line, const KeyLine& key, MemoryRegistry& regist
   std::string name(Trim(line.substr(0, equals)));
   if (name.empty()) return;
   if (name == "@") name.clear();
-  std::string_view spec = line.substr(equals + 1);
-  if (SameName(Trim(spec), "empty")) {
+  std::string_view typed = line.substr(equals + 1);
+  if (SameName(Trim(typed), "empty")) {
     registry.SetValue(key.root, key.path, name, REG_SZ, std::string());
     return;
   }
-  std::size_t colon = spec.find(':');
+  std::size_t colon = typed.find(':');
   if (colon == std::string_view::npos) return;
-  std::string_view type = Trim(spec.substr(0, colon));
-  std::string_view data = spec.substr(colon + 1);
+  std::string_view type = Trim(typed.substr(0, colon));
+  std::string_view data = typed.substr(colon + 1);
   if (SameName(type, "sz")) {
     registry.SetText(key.root, key.path, name, std::string(data));
   } else if (SameName(type, "expand-sz")) {
