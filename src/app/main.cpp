@@ -5,6 +5,8 @@
 #include "qt/QtTrayWait.h"
 #include "shell/Program.h"
 #include "system/FileProfile.h"
+#include "system/LinuxQueries.h"
+#include "system/MachineRegistry.h"
 #include "system/Module16.h"
 #include "system/Profile.h"
 #include "system/ResourceModules.h"
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
   sys::SetModules16(modules.get());
   sys::FileProfile profiles;
   sys::SetProfiles(&profiles);
+  sys::LinuxQueries queries;
+  sys::SetQueries(&queries);
+  std::unique_ptr<sys::MemoryRegistry> registry = sys::MakeMachineRegistry();
+  sys::SetRegistry(registry.get());
 
   int code;
   {
@@ -38,6 +44,8 @@ int main(int argc, char** argv) {
     TApplication application(desktop);
     code = VelmoraMain(args);
   }
+  sys::SetRegistry(nullptr);
+  sys::SetQueries(nullptr);
   sys::SetProfiles(nullptr);
   sys::SetModules16(nullptr);
   return code;
