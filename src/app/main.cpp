@@ -1,6 +1,7 @@
 // The velmora executable: the program with real windows, through the Qt desktop.
 
 #include "qt/QtDesktop.h"
+#include "qt/QtPlatformChoice.h"
 #include "shell/Program.h"
 #include "system/FileProfile.h"
 #include "system/Module16.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+  // Decided once, before Qt picks its platform.
+  ChoosePlatform(argc, argv);
   // Qt takes its own options (-display, -platform, ...) out of the command line first.
   QApplication qtApplication(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
