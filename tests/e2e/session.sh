@@ -27,7 +27,7 @@ e2e_init() {
   ARTIFACTS=${2:?usage: TEST VELMORA_EXECUTABLE ARTIFACTS_DIR}
   E2E_NAME=$(basename "$0" .sh)
   # Nothing here may reach a display other than the one it starts.
-  unset DISPLAY WAYLAND_DISPLAY
+  unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
   [ -x "$VELMORA" ] || fail "not an executable: $VELMORA"
   VELMORA=$(readlink -f "$VELMORA")
   mkdir -p "$ARTIFACTS"

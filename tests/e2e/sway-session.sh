@@ -74,7 +74,13 @@ echo "85 80 90" >"$E2E_DIR/resources"
 # minimise.
 start_velmora VELMORA_RESOURCES="$E2E_DIR/resources" -- /m
 wait_until 10 main_shown || fail "no main window within 10 s"
-read -r shell x y w h _ < <(sway_node '^Velmora Ver0\.11$')
+# The bottom-right corner: sway's rectangle holds the window with its side and bottom borders
+# (the title bar sits above it), so its right and bottom edges are the frame's.
+in_corner() {
+  read -r shell x y w h _ < <(sway_node '^Velmora Ver0\.11$') &&
+    [ $((x + w)) -eq "$E2E_SCREEN_W" ] && [ $((y + h)) -eq "$E2E_SCREEN_H" ]
+}
+wait_until 3 in_corner || fail "the main window is at ${w}x${h}+${x}+${y}, not in the bottom-right corner"
 log "main window ($shell) at ${w}x${h}+${x}+${y}"
 [ "$shell" = xwayland ] || fail "the main window is a $shell window, not an XWayland one"
 shot sway-main-window.png
@@ -99,6 +105,7 @@ log "icon at $icon_x,$icon_y"
 # pointer to click with: its seat has no input devices, so waybar would never see the click.)
 sni_call Activate
 wait_until 5 main_shown || fail "Activate did not bring the window back"
+wait_until 3 in_corner || fail "the main window came back at ${w}x${h}+${x}+${y}, not in its corner"
 menu_empty() { [ -z "$(sni_menu)" ]; }
 wait_until 3 menu_empty || fail "the item still exports the tray menu with the window shown"
 
