@@ -57,6 +57,12 @@ expected=$(printf '%s\n' "システムリソース残り 85%" "GDIリソース�
   "ハード情報 (_H)" "Windows情報 (_W)" - "このプログラムについて (_A)" - "元の大きさに戻す (_R)" "終了 (_E)")
 menu_is_tray_menu() { [ "$(sni_menu)" = "$expected" ]; }
 wait_until 3 menu_is_tray_menu || fail "in the tray the item exports: $(sni_menu | tr '\n' ';')"
+# The readings in the exported menu and the tip follow the measurements.
+echo "70 80 90" >"$E2E_DIR/resources"
+expected=${expected/85%/70%}
+readings=${readings/85%/70%}
+wait_until 3 menu_is_tray_menu || fail "after a new reading the item exports: $(sni_menu | tr '\n' ';')"
+wait_until 3 tip_is_readings || fail "after a new reading the tip is \"$(sni_tip)\", expected \"$readings\""
 
 sni_call ContextMenu
 wait_until 3 popup_open || fail "ContextMenu did not open the tray menu in the tray"
