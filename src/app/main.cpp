@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "qt/QtDesktop.h"
+#include "qt/QtPlatformChoice.h"
 #include "qt/QtTrayWait.h"
 #include "shell/Program.h"
 #include "system/FileProfile.h"
@@ -21,6 +22,8 @@
 
 int main(int argc, char** argv) {
   if (const auto code = AnswerInfoOption(argc, argv, std::cout)) return *code;
+  // Decided once, before Qt picks its platform.
+  ChoosePlatform(argc, argv);
   // Qt takes its own options (-display, -platform, ...) out of the command line first.
   QApplication qtApplication(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);

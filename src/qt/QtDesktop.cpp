@@ -19,6 +19,7 @@
 #include "qt/QtRadioGroup.h"
 #include "qt/QtTabSheet.h"
 #include "qt/QtTrackBar.h"
+#include "qt/QtTrayIcon.h"
 #include "qt/QtUpDown.h"
 #include "qt/QtUrlLabel.h"
 #include "ui/CheckBox.h"
@@ -41,14 +42,12 @@
 #include "ui/UrlLabel.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <algorithm>
@@ -301,54 +300,29 @@ void QtDesktop::CloseBox(int box) {
 // --- tray icon ---
 
 bool QtDesktop::TrayAdd(TTrayIcon& icon) {
-  if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;
-  auto tray = std::make_unique<QSystemTrayIcon>(ProgramIcon());
-  tray->setToolTip(ToQString(icon.Tip()));
-  // No context menu of Qt's: the layer decides when the popup opens and opens it itself.
-  QObject::connect(tray.get(), &QSystemTrayIcon::activated,
-                   [this, &icon](QSystemTrayIcon::ActivationReason reason) {
-                     using M = DesktopSink::TrayMouse;
-                     QPoint at = QCursor::pos();
-                     auto push = [&](M mouse) {
-                       FEvents.Push(QtEventQueue::TrayMouseEvent{&icon, mouse, at.x(), at.y()});
-                     };
-                     switch (reason) {
-                     case QSystemTrayIcon::Trigger:
-                       push(M::LeftDown);
-                       push(M::LeftUp);
-                       break;
-                     case QSystemTrayIcon::DoubleClick:
-                       push(M::LeftDouble);
-                       break;
-                     case QSystemTrayIcon::Context:
-                       push(M::RightDown);
-                       push(M::RightUp);
-                       break;
-                     default:
-                       break;
-                     }
-                   });
-  tray->show();
+  auto tray = std::make_unique<QtTrayIcon>(icon, FEvents, FMenus);
+  if (!tray->Shown()) return false;
   FTrays[&icon] = std::move(tray);
   return true;
 }
 
 void QtDesktop::TrayModify(TTrayIcon& icon) {
-  if (auto it = FTrays.find(&icon); it != FTrays.end())
-    it->second->setToolTip(ToQString(icon.Tip()));
+  if (auto it = FTrays.find(&icon); it != FTrays.end()) it->second->Update();
 }
 
 void QtDesktop::TrayDelete(TTrayIcon& icon) {
   auto it = FTrays.find(&icon);
   if (it == FTrays.end()) return;
-  it->second->hide();
   FTrays.erase(it);
   FEvents.Purge(&icon);
 }
 
 // --- the rest ---
 
-void QtDesktop::TaskbarEntry(bool, const std::string&) {
+void QtDesktop::TaskbarEntry(bool shown, const std::string&) {
+  // Leaving the taskbar is going to the tray, where the tray menu is to be had.
+  for (auto& [icon, tray] : FTrays)
+    tray->InTray(!shown);
   // On X11 a window's taskbar entry is the window itself, and the layer has hidden or shown
   // the windows already. The application display name is left alone on purpose: Qt appends it
   // to every window title on X11 ("Velmora Ver0.11 — Velmora"), which would change the

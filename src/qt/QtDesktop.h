@@ -7,6 +7,7 @@
 #include "qt/QtPeerContext.h"
 #include "qt/QtPeerFactory.h"
 #include "qt/QtSessionWatch.h"
+#include "qt/QtTrayIcon.h"
 #include "ui/Desktop.h"
 
 #include <memory>
@@ -14,7 +15,6 @@
 
 class QMenu;
 class QMessageBox;
-class QSystemTrayIcon;
 class QTimer;
 class QWidget;
 
@@ -79,6 +79,6 @@ private:
   std::unordered_map<const TPopupMenu*, Popup> FPopups;
   std::unordered_map<int, std::unique_ptr<QMessageBox>> FBoxes;
   int FNextBox = 1;
-  std::unordered_map<const TTrayIcon*, std::unique_ptr<QSystemTrayIcon>> FTrays;
+  std::unordered_map<const TTrayIcon*, std::unique_ptr<QtTrayIcon>> FTrays;
   int FMenuBarHeight = -1;
 };

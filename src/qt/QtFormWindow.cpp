@@ -4,12 +4,15 @@
 #include "qt/QtEventQueue.h"
 #include "qt/QtFrameProbe.h"
 #include "qt/QtMenuActions.h"
+#include "qt/QtSwayIpc.h"
 #include "ui/Form.h"
 #include "ui/Menus.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -72,6 +75,8 @@ void QtFormWindow::Apply(Change what) {
       show();
     } else {
       hide();
+      // Mapped again, the window is placed by sway first.
+      FSwayPlaced = false;
     }
     break;
   case Change::Enabled:
@@ -121,9 +126,17 @@ void QtFormWindow::ApplyGeometry() {
   // Qt places a window by its client area; the model gives the frame's outer corner.
   FrameExtents frame = FContext.frames.For(FForm.BorderStyle());
   FPlacedFrame = QMargins(frame.left, frame.top, frame.right, frame.bottom);
-  setGeometry(FForm.Left() + frame.left, FForm.Top() + frame.top, size.width(), size.height());
+  const bool underSway = isVisible() && QtSwayIpc::Active();
+  if (!underSway) {
+    setGeometry(FForm.Left() + frame.left, FForm.Top() + frame.top, size.width(), size.height());
+  } else if (this->size() != size) {
+    // sway centres a shown floating window again on any request of its client: only a new
+    // size is asked of X11, the place over sway's socket.
+    resize(size);
+  }
   if (FMenuBar) FMenuBar->setGeometry(0, 0, width, menu);
   FClient->setGeometry(0, menu, width, height);
+  if (underSway && FSwayPlaced) QtSwayIpc::Move(winId(), FForm.Left(), FForm.Top());
 }
 
 void QtFormWindow::BuildMenuBar() {
@@ -146,13 +159,47 @@ int QtFormWindow::MenuBarHeight() const {
 }
 
 void QtFormWindow::CheckFrame() {
-  if (!isVisible() || FForm.BorderStyle() == TBorderStyle::bsNone || !windowHandle()) return;
+  if (!isVisible() || !windowHandle()) return;
+  if (QtSwayIpc::Active()) {
+    if (!FSwayPlaced) PlaceUnderSway();
+    return;
+  }
+  if (FForm.BorderStyle() == TBorderStyle::bsNone) return;
   QMargins margins = windowHandle()->frameMargins();
   // No margins yet: the window manager has not framed the window (or there is none).
   if (margins.isNull() || margins == FPlacedFrame) return;
   FContext.frames.Observed(FForm.BorderStyle(),
                            {margins.left(), margins.top(), margins.right(), margins.bottom()});
   ApplyGeometry();
+}
+
+void QtFormWindow::PlaceUnderSway() {
+  std::optional<FrameExtents> frame = QtSwayIpc::FrameOf(winId());
+  if (!frame) return; // not managed yet
+  FSwayPlaced = true;
+  const QMargins learnt(frame->left, frame->top, frame->right, frame->bottom);
+  int left = FForm.Left();
+  int top = FForm.Top();
+  if (learnt != FPlacedFrame && FForm.BorderStyle() != TBorderStyle::bsNone) {
+    // Placed by a frame guessed before sway drew one (sway answers no frame request): a window
+    // flush with the screen's right or bottom edge stays flush with the frame sway draws, and
+    // the model follows as it follows a move by the user.
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect screen = primary ? primary->geometry() : QRect();
+    const int screenWidth = screen.width();
+    const int screenHeight = screen.height();
+    const int clientWidth = width();
+    const int clientHeight = height();
+    if (left + FPlacedFrame.left() + clientWidth + FPlacedFrame.right() == screenWidth)
+      left = screenWidth - (learnt.left() + clientWidth + learnt.right());
+    if (top + FPlacedFrame.top() + clientHeight + FPlacedFrame.bottom() == screenHeight)
+      top = screenHeight - (learnt.top() + clientHeight + learnt.bottom());
+    FContext.frames.Observed(FForm.BorderStyle(), *frame);
+    FPlacedFrame = learnt;
+    if (left != FForm.Left() || top != FForm.Top())
+      FContext.events.Push(QtEventQueue::FormMoved{&FForm, left, top});
+  }
+  QtSwayIpc::Move(winId(), left, top);
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {
@@ -166,6 +213,15 @@ void QtFormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   // Only the user's moves are news to the model; our own placing lands where it says.
   if (!event->spontaneous() || !isVisible()) return;
+  if (QtSwayIpc::Active()) {
+    // Until the window is placed, moves are sway's own; sway sets no frame property, so the
+    // corner is worked out from the frame learnt from sway.
+    if (!FSwayPlaced) return;
+    const QPoint corner = geometry().topLeft() - QPoint(FPlacedFrame.left(), FPlacedFrame.top());
+    if (corner.x() != FForm.Left() || corner.y() != FForm.Top())
+      FContext.events.Push(QtEventQueue::FormMoved{&FForm, corner.x(), corner.y()});
+    return;
+  }
   const QPoint corner = frameGeometry().topLeft();
   if (corner.x() != FForm.Left() || corner.y() != FForm.Top())
     FContext.events.Push(QtEventQueue::FormMoved{&FForm, corner.x(), corner.y()});

@@ -38,10 +38,15 @@ private:
   void ApplyFlags();
   void ApplyGeometry();
   void BuildMenuBar();
+  // Under sway: once sway manages the shown window, its frame is learnt and the window put
+  // where the model says, which sway does only when told over its socket.
+  void PlaceUnderSway();
 
   TForm& FForm;
   QtPeerContext& FContext;
   QWidget* FClient;
   QMenuBar* FMenuBar = nullptr;
   QMargins FPlacedFrame;
+  // Under sway: the shown window has been put in its place since it was last mapped.
+  bool FSwayPlaced = false;
 };

@@ -33,10 +33,14 @@ void QtMenuActions::Fill(QMenu& menu, const TMenuItem& root) {
 }
 
 void QtMenuActions::Bind(QAction& action, TMenuItem& item) {
-  FActions[&item] = &action;
+  FActions.emplace(&item, &action);
   QObject::connect(&action, &QObject::destroyed, [this, key = &item, gone = &action] {
-    auto it = FActions.find(key);
-    if (it != FActions.end() && it->second == gone) FActions.erase(it);
+    auto [first, last] = FActions.equal_range(key);
+    for (auto it = first; it != last; ++it)
+      if (it->second == gone) {
+        FActions.erase(it);
+        break;
+      }
   });
   if (item.Items().empty())
     QObject::connect(&action, &QAction::triggered, [this, &item, &action] {
@@ -48,12 +52,9 @@ void QtMenuActions::Bind(QAction& action, TMenuItem& item) {
 }
 
 void QtMenuActions::Update(const TMenuItem& item) {
-  if (QAction* action = ActionOf(item)) Sync(*action, item);
-}
-
-QAction* QtMenuActions::ActionOf(const TMenuItem& item) const {
-  auto it = FActions.find(&item);
-  return it == FActions.end() ? nullptr : it->second;
+  auto [first, last] = FActions.equal_range(&item);
+  for (auto it = first; it != last; ++it)
+    Sync(*it->second, item);
 }
 
 void QtMenuActions::Sync(QAction& action, const TMenuItem& item) {

@@ -9,9 +9,10 @@ class QWidget;
 class QtEventQueue;
 class TMenuItem;
 
-// The Qt actions that show our menu items, in a menu bar or an open popup menu. It builds them
-// from the items, keeps each in step with its item and queues a choice; an action forgets its
-// item when its menu goes away.
+// The Qt actions that show our menu items, in a menu bar, an open popup menu or the menu the
+// tray exports. It builds them from the items, keeps each in step with its item and queues a
+// choice; an item may be shown by several actions at once (the tray menu open on the screen and
+// exported to a tray host), and an action forgets its item when its menu goes away.
 class QtMenuActions {
 public:
   explicit QtMenuActions(QtEventQueue& events) : FEvents(events) {}
@@ -20,10 +21,8 @@ public:
   void Fill(QMenuBar& bar, const TMenuItem& root);
   // Adds the children of root to a menu, an item with children becoming a submenu.
   void Fill(QMenu& menu, const TMenuItem& root);
-  // Shows the item's current caption, marks and state; an item without an action is ignored.
+  // Shows the item's current caption, marks and state in every action that shows it.
   void Update(const TMenuItem& item);
-  // The action showing an item, or nullptr.
-  QAction* ActionOf(const TMenuItem& item) const;
 
 private:
   // Maps the action to the item and queues its choice.
@@ -31,5 +30,5 @@ private:
   static void Sync(QAction& action, const TMenuItem& item);
 
   QtEventQueue& FEvents;
-  std::unordered_map<const TMenuItem*, QAction*> FActions;
+  std::unordered_multimap<const TMenuItem*, QAction*> FActions;
 };

@@ -27,7 +27,7 @@ e2e_init() {
   ARTIFACTS=${2:?usage: TEST VELMORA_EXECUTABLE ARTIFACTS_DIR}
   E2E_NAME=$(basename "$0" .sh)
   # Nothing here may reach a display other than the one it starts.
-  unset DISPLAY WAYLAND_DISPLAY
+  unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
   [ -x "$VELMORA" ] || fail "not an executable: $VELMORA"
   VELMORA=$(readlink -f "$VELMORA")
   mkdir -p "$ARTIFACTS"
@@ -59,7 +59,10 @@ e2e_stop() {
   local rc=$?
   trap - EXIT INT TERM HUP
   set +e
-  if [ "$rc" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
+  if [ "$rc" -ne 0 ] && [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    grim "$ARTIFACTS/$E2E_NAME-failure.png" 2>/dev/null &&
+      printf '[%s] screen at failure: %s\n' "$E2E_NAME" "$ARTIFACTS/$E2E_NAME-failure.png" >&2
+  elif [ "$rc" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
     import -window root "$ARTIFACTS/$E2E_NAME-failure.png" 2>/dev/null &&
       printf '[%s] screen at failure: %s\n' "$E2E_NAME" "$ARTIFACTS/$E2E_NAME-failure.png" >&2
   fi
@@ -150,9 +153,16 @@ start_tray() {
   TRAY_PANEL=$(tray_panel)
 }
 
-# start_velmora [NAME=VALUE...]: the program in RUN_DIR with extra environment.
+# start_velmora [NAME=VALUE...] [-- ARG...]: the program in RUN_DIR with extra environment and
+# its command line.
 start_velmora() {
-  (cd "$RUN_DIR" && exec env "$@" "$VELMORA") >"$E2E_DIR/velmora.log" 2>&1 &
+  local env=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    env+=("$1")
+    shift
+  done
+  [ $# -gt 0 ] && shift
+  (cd "$RUN_DIR" && exec env "${env[@]}" "$VELMORA" "$@") >"$E2E_DIR/velmora.log" 2>&1 &
   VELMORA_PID=$!
   log "velmora started (pid $VELMORA_PID)"
 }
