@@ -78,6 +78,9 @@ QtDesktop::QtDesktop() {
   FFactory.Register<TRadioGroup, QtRadioGroup>();
   FFactory.Register<TComboBox, QtComboBox>();
   FFactory.Register<TMemo, QtMemo>();
+  qApp->installEventFilter(&FKeys);
+  QObject::connect(qApp, &QApplication::focusChanged, &FKeys,
+                   [this](QWidget*, QWidget* now) { FocusMoved(now); });
 }
 
 QtDesktop::~QtDesktop() {
@@ -110,7 +113,9 @@ void QtDesktop::WaitAndDispatch() {
     // The session's end is noticed here, on our stack, never inside a Qt callback.
     if (FSession.Ended()) throw SessionEnd();
     if (!FEvents.Empty()) break;
+    FUsersTurn = true;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    FUsersTurn = false;
   }
   QtEventQueue::Event event = FEvents.Pop();
   if (auto* closed = std::get_if<QtEventQueue::BoxClosed>(&event)) FBoxes.erase(closed->box);
@@ -132,6 +137,29 @@ void QtDesktop::ControlChanged(TControl& control, Change what) {
     if (auto it = FPeers.find(&control); it != FPeers.end()) it->second->Apply(what);
     break;
   }
+  // Qt moves the focus away from a widget that hides or is disabled, and gives a window the
+  // focus on its own when it shows; the model's choice is put back each time.
+  if (what != Change::Destroyed && what != Change::Bounds)
+    if (TForm* form = control.ParentForm()) ApplyFocus(*form);
+}
+
+void QtDesktop::ApplyFocus(TForm& form) {
+  TControl* active = form.ActiveControl();
+  QWidget* widget = active ? WidgetOf(*active) : nullptr;
+  if (widget && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void QtDesktop::FocusMoved(QWidget* now) {
+  if (!FUsersTurn) return;
+  for (QWidget* widget = now; widget; widget = widget->parentWidget()) {
+    auto it = FControls.find(widget);
+    if (it == FControls.end()) continue;
+    TControl* control = it->second;
+    TForm* form = control->ParentForm();
+    if (form && form != control && form->ActiveControl() != control)
+      FEvents.Push(QtEventQueue::ControlFocused{control});
+    return;
+  }
 }
 
 void QtDesktop::CreatePeer(TControl& control) {
@@ -145,6 +173,7 @@ void QtDesktop::CreatePeer(TControl& control) {
   }
   std::unique_ptr<QtPeer> peer = FFactory.Make(control, parent, FContext);
   QtPeer& made = *peer;
+  FControls[&made.Widget()] = &control;
   FPeers[&control] = std::move(peer);
   // Children first, so that a window shows complete.
   for (TControl* child : control.Controls())
@@ -158,7 +187,10 @@ void QtDesktop::DestroyPeer(TControl& control) {
   for (TControl* child : control.Controls())
     DestroyPeer(*child);
   FEvents.Purge(&control);
-  FPeers.erase(&control);
+  if (auto it = FPeers.find(&control); it != FPeers.end()) {
+    FControls.erase(&it->second->Widget());
+    FPeers.erase(it);
+  }
 }
 
 void QtDesktop::MenuItemChanged(TMenuItem& item, Change) {

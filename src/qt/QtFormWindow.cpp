@@ -93,6 +93,10 @@ void QtFormWindow::Apply(Change what) {
   }
 }
 
+bool QtFormWindow::Holds(const QWidget& widget) const {
+  return &widget == this || FClient->isAncestorOf(&widget);
+}
+
 void QtFormWindow::ApplyFlags() {
   Qt::WindowFlags flags = FlagsFor(FForm.BorderStyle(), FForm.BorderIcons(), FForm.Topmost());
   if (flags == windowFlags()) {
