@@ -11,6 +11,7 @@
 #include "qt/QtGroupBox.h"
 #include "qt/QtLabel.h"
 #include "qt/QtMemo.h"
+#include "qt/QtMessageBox.h"
 #include "qt/QtPageControl.h"
 #include "qt/QtPanel.h"
 #include "qt/QtProgressBar.h"
@@ -288,28 +289,22 @@ void QtDesktop::StopTimer(TTimer& timer) {
 
 int QtDesktop::OpenBox(const std::string& text, const std::string& caption, unsigned flags) {
   int id = FNextBox++;
-  auto box = std::make_unique<QMessageBox>();
-  box->setWindowTitle(ToQString(caption));
-  box->setTextFormat(Qt::PlainText);
-  box->setText(ToQString(text));
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
   switch (flags & 0xF0) {
   case MB_ICONSTOP:
-    box->setIcon(QMessageBox::Critical);
+    icon = QMessageBox::Critical;
     break;
   case MB_ICONEXCLAMATION:
-    box->setIcon(QMessageBox::Warning);
+    icon = QMessageBox::Warning;
     break;
   case MB_ICONINFORMATION:
-    box->setIcon(QMessageBox::Information);
+    icon = QMessageBox::Information;
     break;
   default:
     break;
   }
-  box->setStandardButtons(QMessageBox::Ok);
-  // Modality is the windowing layer's: it disables the other windows while a box is open.
-  box->setModal(false);
-  box->setWindowModality(Qt::NonModal);
-  if (flags & MB_SYSTEMMODAL) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  auto box = std::make_unique<QtMessageBox>(ToQString(text), ToQString(caption), icon,
+                                            (flags & MB_SYSTEMMODAL) != 0);
   // OK, Escape and the close box all finish the box; it stays ours until the report is
   // delivered.
   QObject::connect(box.get(), &QDialog::finished,
