@@ -38,6 +38,12 @@ int QtMessageBox::CaptionWidth(const QString& caption) {
   return QFontMetrics(title).horizontalAdvance(caption) + 120;
 }
 
+void QtMessageBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  QMessageBox::changeEvent(event);
+}
+
 bool QtMessageBox::event(QEvent* event) {
   const bool handled = QMessageBox::event(event);
   if (event->type() == QEvent::LayoutRequest && isVisible()) Fit();

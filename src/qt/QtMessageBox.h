@@ -5,7 +5,7 @@
 // A message box with one OK button, sized for the program's texts rather than by Qt's rule
 // (half the screen at most, wrapping anywhere in a Japanese text): its text keeps to one line up
 // to three quarters of the screen and wraps at phrases beyond, and the box is wide enough for
-// the window manager to show its whole caption. It offers no minimise or maximise, and stays
+// the window manager to show its whole caption. It asks for no minimise or maximise, and stays
 // above the program's windows.
 class QtMessageBox : public QMessageBox {
 public:
@@ -18,6 +18,10 @@ public:
   static int CaptionWidth(const QString& caption);
 
 protected:
+  // A window manager that minimises a box anyway (some offer it on every dialog, whatever the
+  // hints say) sees it come back at once: hidden, it would leave the program's windows
+  // disabled with nothing to answer.
+  void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
