@@ -24,6 +24,13 @@ QtMessageBox::QtMessageBox(const QString& text, const QString& caption, Icon ico
   if (onTop || OursOnTop(this)) flags |= Qt::WindowStaysOnTopHint;
   setWindowFlags(flags);
   SetOwner(*this, OwnerWindow(this));
+  // Sized and placed before it shows: in the middle of the screen, as the program's boxes have
+  // no owner window to centre on, and not over the readings of the main window it belongs to.
+  Fit();
+  if (screen) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - rect().center());
+  }
 }
 
 int QtMessageBox::TextLimit(int screenWidth) {
@@ -56,6 +63,7 @@ void QtMessageBox::showEvent(QShowEvent* event) {
 }
 
 void QtMessageBox::Fit() {
+  ensurePolished();
   if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
     label->setWordWrap(false);
   layout()->activate();
