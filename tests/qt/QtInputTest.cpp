@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -158,6 +161,37 @@ TEST_F(QtInputTest, TrackBarStepsTheModelsWayOnKeysAndFollowsTheMouse) {
   EXPECT_LT(form->TrackBar1->Position(), 20);
   EXPECT_EQ(slider->value(), form->TrackBar1->Position());
   EXPECT_EQ(std::count(form->Events.begin(), form->Events.end(), "TrackBar1"), 5);
+}
+
+TEST_F(QtInputTest, ChoicesOfPagesAndItemsGoThroughTheModel) {
+  auto* tabs = desktop.WidgetOf(*form->PageControl1)->findChild<QTabBar*>();
+  Click(tabs, tabs->tabRect(1).center());
+  Drain();
+  EXPECT_EQ(form->PageControl1->ActivePageIndex(), 1);
+  EXPECT_TRUE(desktop.WidgetOf(*form->TabSheet2)->isVisible());
+  EXPECT_FALSE(desktop.WidgetOf(*form->TabSheet1)->isVisible());
+
+  auto items = WidgetOf<QGroupBox>(*form->RadioGroup1)->findChildren<QRadioButton*>();
+  ASSERT_EQ(items.size(), 3);
+  Click(items[1], QPoint(6, items[1]->height() / 2));
+  Drain();
+  EXPECT_EQ(form->RadioGroup1->ItemIndex(), 1);
+  EXPECT_TRUE(items[1]->isChecked());
+  // The arrow keys move the choice as the model says, here down to the last item.
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  Drain();
+  EXPECT_EQ(form->RadioGroup1->ItemIndex(), 2);
+  EXPECT_TRUE(items[2]->isChecked());
+  EXPECT_FALSE(items[1]->isChecked());
+
+  form->SetActiveControl(form->ComboBox1);
+  Press(Qt::Key_Down);
+  Drain();
+  EXPECT_EQ(form->ComboBox1->ItemIndex(), 0);
+  EXPECT_EQ(WidgetOf<QComboBox>(*form->ComboBox1)->currentText(), "Small");
+  EXPECT_EQ(form->Events,
+            (std::vector<std::string>{"PageControl1", "RadioGroup1", "RadioGroup1", "ComboBox1"}));
 }
 
 TEST_F(QtInputTest, TabAndShiftTabFollowTheModelsOrderAndTheRealFocusFollows) {
