@@ -133,4 +133,19 @@ TEST_F(QtControlsTest, ValuesTheProgramSetsDoNotComeBackAsInput) {
   EXPECT_EQ(Drain(), std::vector<std::string>{});
 }
 
+TEST_F(QtControlsTest, MemoKeepsItsTopLineWhileHidden) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40; ++i)
+    lines.push_back("line " + std::to_string(i));
+  form->Memo1->SetLines(lines);
+  form->Memo1->SetTopLine(9);
+  form->Show();
+  auto* memo = WidgetOf<QPlainTextEdit>(*form->Memo1);
+  EXPECT_EQ(memo->cursorForPosition({2, 2}).block().text(), "line 9");
+  form->Hide();
+  form->Memo1->SetTopLine(3);
+  form->Show();
+  EXPECT_EQ(memo->cursorForPosition({2, 2}).block().text(), "line 3");
+}
+
 } // namespace
