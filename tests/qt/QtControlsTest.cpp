@@ -72,6 +72,9 @@ TEST_F(QtControlsTest, WidgetsShowTheModelsValues) {
   EXPECT_EQ(edit->text(), "5") << "the up-down wrote its position";
   EXPECT_TRUE(edit->alignment() & Qt::AlignRight);
   EXPECT_TRUE(WidgetOf<QPushButton>(*form->CheckBox2)->isCheckable());
+  EXPECT_TRUE(WidgetOf<QPushButton>(*form->OkButton)->isDefault());
+  form->OkButton->SetDefault(false);
+  EXPECT_FALSE(WidgetOf<QPushButton>(*form->OkButton)->isDefault());
 
   auto* tabs = desktop.WidgetOf(*form->PageControl1)->findChild<QTabBar*>();
   ASSERT_NE(tabs, nullptr);
