@@ -16,6 +16,6 @@ void QtButton::Apply(Change what) {
   // Qt marks the accelerator with "&" as our captions do.
   if (all || what == Change::Caption) setText(ToQString(FButton.Caption()));
   if (all || what == Change::Font) setFont(ToQFont(FButton.Font()));
-  if (all) setDefault(FButton.Default());
+  if (all || what == Change::Options) setDefault(FButton.Default());
   ApplyCommon(*this, FButton, what);
 }

@@ -11,6 +11,7 @@
 #include "qt/QtGroupBox.h"
 #include "qt/QtLabel.h"
 #include "qt/QtMemo.h"
+#include "qt/QtMessageBox.h"
 #include "qt/QtPageControl.h"
 #include "qt/QtPanel.h"
 #include "qt/QtProgressBar.h"
@@ -80,6 +81,9 @@ QtDesktop::QtDesktop() {
   FFactory.Register<TRadioGroup, QtRadioGroup>();
   FFactory.Register<TComboBox, QtComboBox>();
   FFactory.Register<TMemo, QtMemo>();
+  qApp->installEventFilter(&FKeys);
+  QObject::connect(qApp, &QApplication::focusChanged, &FKeys,
+                   [this](QWidget*, QWidget* now) { FocusMoved(now); });
 }
 
 QtDesktop::~QtDesktop() {
@@ -112,7 +116,9 @@ void QtDesktop::WaitAndDispatch() {
     // The session's end is noticed here, on our stack, never inside a Qt callback.
     if (FSession.Ended()) throw SessionEnd();
     if (!FEvents.Empty()) break;
+    FUsersTurn = true;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    FUsersTurn = false;
   }
   QtEventQueue::Event event = FEvents.Pop();
   if (auto* closed = std::get_if<QtEventQueue::BoxClosed>(&event)) FBoxes.erase(closed->box);
@@ -134,6 +140,29 @@ void QtDesktop::ControlChanged(TControl& control, Change what) {
     if (auto it = FPeers.find(&control); it != FPeers.end()) it->second->Apply(what);
     break;
   }
+  // Qt moves the focus away from a widget that hides or is disabled, and gives a window the
+  // focus on its own when it shows; the model's choice is put back each time.
+  if (what != Change::Destroyed && what != Change::Bounds)
+    if (TForm* form = control.ParentForm()) ApplyFocus(*form);
+}
+
+void QtDesktop::ApplyFocus(TForm& form) {
+  TControl* active = form.ActiveControl();
+  QWidget* widget = active ? WidgetOf(*active) : nullptr;
+  if (widget && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void QtDesktop::FocusMoved(QWidget* now) {
+  if (!FUsersTurn) return;
+  for (QWidget* widget = now; widget; widget = widget->parentWidget()) {
+    auto it = FControls.find(widget);
+    if (it == FControls.end()) continue;
+    TControl* control = it->second;
+    TForm* form = control->ParentForm();
+    if (form && form != control && form->ActiveControl() != control)
+      FEvents.Push(QtEventQueue::ControlFocused{control});
+    return;
+  }
 }
 
 void QtDesktop::CreatePeer(TControl& control) {
@@ -147,6 +176,7 @@ void QtDesktop::CreatePeer(TControl& control) {
   }
   std::unique_ptr<QtPeer> peer = FFactory.Make(control, parent, FContext);
   QtPeer& made = *peer;
+  FControls[&made.Widget()] = &control;
   FPeers[&control] = std::move(peer);
   // Children first, so that a window shows complete.
   for (TControl* child : control.Controls())
@@ -160,7 +190,10 @@ void QtDesktop::DestroyPeer(TControl& control) {
   for (TControl* child : control.Controls())
     DestroyPeer(*child);
   FEvents.Purge(&control);
-  FPeers.erase(&control);
+  if (auto it = FPeers.find(&control); it != FPeers.end()) {
+    FControls.erase(&it->second->Widget());
+    FPeers.erase(it);
+  }
 }
 
 void QtDesktop::MenuItemChanged(TMenuItem& item, Change) {
@@ -258,28 +291,22 @@ void QtDesktop::StopTimer(TTimer& timer) {
 
 int QtDesktop::OpenBox(const std::string& text, const std::string& caption, unsigned flags) {
   int id = FNextBox++;
-  auto box = std::make_unique<QMessageBox>();
-  box->setWindowTitle(ToQString(caption));
-  box->setTextFormat(Qt::PlainText);
-  box->setText(ToQString(text));
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
   switch (flags & 0xF0) {
   case MB_ICONSTOP:
-    box->setIcon(QMessageBox::Critical);
+    icon = QMessageBox::Critical;
     break;
   case MB_ICONEXCLAMATION:
-    box->setIcon(QMessageBox::Warning);
+    icon = QMessageBox::Warning;
     break;
   case MB_ICONINFORMATION:
-    box->setIcon(QMessageBox::Information);
+    icon = QMessageBox::Information;
     break;
   default:
     break;
   }
-  box->setStandardButtons(QMessageBox::Ok);
-  // Modality is the windowing layer's: it disables the other windows while a box is open.
-  box->setModal(false);
-  box->setWindowModality(Qt::NonModal);
-  if (flags & MB_SYSTEMMODAL) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  auto box = std::make_unique<QtMessageBox>(ToQString(text), ToQString(caption), icon,
+                                            (flags & MB_SYSTEMMODAL) != 0);
   // OK, Escape and the close box all finish the box; it stays ours until the report is
   // delivered.
   QObject::connect(box.get(), &QDialog::finished,

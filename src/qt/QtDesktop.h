@@ -2,6 +2,7 @@
 
 #include "qt/QtEventQueue.h"
 #include "qt/QtFrameProbe.h"
+#include "qt/QtKeyRouter.h"
 #include "qt/QtMenuActions.h"
 #include "qt/QtPeer.h"
 #include "qt/QtPeerContext.h"
@@ -55,6 +56,10 @@ public:
 private:
   void CreatePeer(TControl& control);
   void DestroyPeer(TControl& control);
+  // Gives the real focus to the form's active control.
+  void ApplyFocus(TForm& form);
+  // Qt moved the focus while the user had the say: the control it went to is queued.
+  void FocusMoved(QWidget* now);
   // Popups that Qt closed: a choice was queued already, otherwise their dismissal is.
   void SettlePopups();
   // Shown windows whose frame the window manager has drawn by now.
@@ -74,7 +79,11 @@ private:
   QtMenuActions FMenus{FEvents};
   QtPeerContext FContext{FEvents, FMenus, FFrames};
   QtPeerFactory FFactory;
+  QtKeyRouter FKeys{FEvents};
   std::unordered_map<const TControl*, std::unique_ptr<QtPeer>> FPeers;
+  std::unordered_map<const QWidget*, TControl*> FControls;
+  // Qt is handling the user's events now (rather than our changes, which move the focus too).
+  bool FUsersTurn = false;
   std::unordered_map<const TTimer*, std::unique_ptr<QTimer>> FTimers;
   std::unordered_map<const TPopupMenu*, Popup> FPopups;
   std::unordered_map<int, std::unique_ptr<QMessageBox>> FBoxes;

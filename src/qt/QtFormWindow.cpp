@@ -4,6 +4,7 @@
 #include "qt/QtEventQueue.h"
 #include "qt/QtFrameProbe.h"
 #include "qt/QtMenuActions.h"
+#include "qt/QtOwner.h"
 #include "qt/QtSwayIpc.h"
 #include "ui/Form.h"
 #include "ui/Menus.h"
@@ -69,6 +70,9 @@ void QtFormWindow::Apply(Change what) {
     break;
   case Change::Visible:
     if (FForm.Visible()) {
+      // A modal window belongs to the window it was opened from.
+      ApplyFlags();
+      SetOwner(*this, FForm.Modal() ? OwnerWindow(this) : nullptr);
       ApplyGeometry();
       // A window the window manager minimised comes back in its normal state.
       setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -98,8 +102,18 @@ void QtFormWindow::Apply(Change what) {
   }
 }
 
+bool QtFormWindow::Holds(const QWidget& widget) const {
+  return &widget == this || FClient->isAncestorOf(&widget);
+}
+
 void QtFormWindow::ApplyFlags() {
   Qt::WindowFlags flags = FlagsFor(FForm.BorderStyle(), FForm.BorderIcons(), FForm.Topmost());
+  // A modal window is never minimised or maximised away from the disabled windows under it,
+  // and never hides below one of them that stays on top.
+  if (FForm.Modal()) {
+    flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    if (OursOnTop(this)) flags |= Qt::WindowStaysOnTopHint;
+  }
   if (flags == windowFlags()) {
     ApplyGeometry();
     return;

@@ -19,6 +19,9 @@ public:
   QWidget& Widget() override { return *this; }
   QWidget& Container() override { return *FClient; }
   void Apply(Change what) override;
+  TForm& Form() const { return FForm; }
+  // The widget is the window or lies in its client area (not in its menu bar).
+  bool Holds(const QWidget& widget) const;
 
   // The window flags of a form with this border style, these border icons and this topmost
   // state.

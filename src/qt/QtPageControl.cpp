@@ -12,6 +12,7 @@ QtPageControl::QtPageControl(TPageControl& control, QWidget* parent, QtPeerConte
     : QWidget(parent), FControl(control), FTabs(new QTabBar(this)), FPages(new QFrame(this)) {
   FPages->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
   FTabs->setDrawBase(false);
+  setFocusProxy(FTabs);
   connect(FTabs, &QTabBar::currentChanged, [this, &events = context.events](int index) {
     events.Push(QtEventQueue::ControlInput{&FControl, TUserInput::Page(index)});
     ApplyTabs();

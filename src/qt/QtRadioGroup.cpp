@@ -50,6 +50,14 @@ void QtRadioGroup::ApplyIndex() {
     const QSignalBlocker quiet(FButtons[i]);
     FButtons[i]->setChecked(static_cast<int>(i) == FGroup.ItemIndex());
   }
+  // The group's focus shows on its chosen item, or on the first.
+  const int index = FGroup.ItemIndex();
+  if (!FButtons.empty())
+    setFocusProxy(FButtons[index >= 0 && index < static_cast<int>(FButtons.size())
+                               ? static_cast<std::size_t>(index)
+                               : 0]);
+  else
+    setFocusProxy(nullptr);
 }
 
 void QtRadioGroup::resizeEvent(QResizeEvent* event) {

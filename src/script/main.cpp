@@ -29,7 +29,7 @@ constexpr const char* Usage =
     "  taskbar close|minimize|restore; click FORM.CONTROL [up|down]; key FORM[.CONTROL] KEY;\n"
     "  type FORM.CONTROL TEXT; slide FORM.CONTROL N; select FORM.CONTROL N; tab FORM.CONTROL N;\n"
     "  move FORM LEFT TOP; end-session; exit.\n"
-    "Keys: Up Down Left Right PageUp PageDown Home End Enter Escape Tab Space.\n"
+    "Keys: Up Down Left Right PageUp PageDown Home End Enter Escape Tab BackTab Space.\n"
     "Observation: print PATH; expect PATH VALUE.\n";
 
 // The scenario's text, or a message that says why it cannot be read.

@@ -165,7 +165,8 @@ void TForm::KeyPressed(TKey key) {
     if (TControl* button = CancelButton()) button->Click();
     break;
   case TKey::Tab:
-    SelectNext(true);
+  case TKey::BackTab:
+    SelectNext(key == TKey::Tab);
     break;
   default:
     break;

@@ -3,8 +3,9 @@
 #include <iterator>
 
 namespace {
-constexpr const char* KeyNames[] = {"Up",   "Down", "Left",  "Right",  "PageUp", "PageDown",
-                                    "Home", "End",  "Enter", "Escape", "Tab",    "Space"};
+constexpr const char* KeyNames[] = {"Up",       "Down",    "Left", "Right", "PageUp",
+                                    "PageDown", "Home",    "End",  "Enter", "Escape",
+                                    "Tab",      "BackTab", "Space"};
 }
 
 const char* ToString(TKey key) {

@@ -3,8 +3,22 @@
 #include <optional>
 #include <string>
 
-// The keys a user presses in the program's windows.
-enum class TKey { Up, Down, Left, Right, PageUp, PageDown, Home, End, Enter, Escape, Tab, Space };
+// The keys a user presses in the program's windows; BackTab is Shift+Tab.
+enum class TKey {
+  Up,
+  Down,
+  Left,
+  Right,
+  PageUp,
+  PageDown,
+  Home,
+  End,
+  Enter,
+  Escape,
+  Tab,
+  BackTab,
+  Space
+};
 
 // The key's name ("PageUp"), and back; nothing for a name that is not a key.
 const char* ToString(TKey key);

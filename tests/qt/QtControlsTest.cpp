@@ -72,6 +72,9 @@ TEST_F(QtControlsTest, WidgetsShowTheModelsValues) {
   EXPECT_EQ(edit->text(), "5") << "the up-down wrote its position";
   EXPECT_TRUE(edit->alignment() & Qt::AlignRight);
   EXPECT_TRUE(WidgetOf<QPushButton>(*form->CheckBox2)->isCheckable());
+  EXPECT_TRUE(WidgetOf<QPushButton>(*form->OkButton)->isDefault());
+  form->OkButton->SetDefault(false);
+  EXPECT_FALSE(WidgetOf<QPushButton>(*form->OkButton)->isDefault());
 
   auto* tabs = desktop.WidgetOf(*form->PageControl1)->findChild<QTabBar*>();
   ASSERT_NE(tabs, nullptr);
@@ -131,6 +134,21 @@ TEST_F(QtControlsTest, ValuesTheProgramSetsDoNotComeBackAsInput) {
   // The edits report every change, as the platform's do; the rest report none of the program's.
   EXPECT_EQ(handled, (std::vector<std::string>{"Edit2", "Edit1"}));
   EXPECT_EQ(Drain(), std::vector<std::string>{});
+}
+
+TEST_F(QtControlsTest, MemoKeepsItsTopLineWhileHidden) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40; ++i)
+    lines.push_back("line " + std::to_string(i));
+  form->Memo1->SetLines(lines);
+  form->Memo1->SetTopLine(9);
+  form->Show();
+  auto* memo = WidgetOf<QPlainTextEdit>(*form->Memo1);
+  EXPECT_EQ(memo->cursorForPosition({2, 2}).block().text(), "line 9");
+  form->Hide();
+  form->Memo1->SetTopLine(3);
+  form->Show();
+  EXPECT_EQ(memo->cursorForPosition({2, 2}).block().text(), "line 3");
 }
 
 } // namespace

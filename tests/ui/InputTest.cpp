@@ -107,6 +107,11 @@ TEST_F(InputTest, FocusStartsAtTheFirstTabStopAndTabSkipsHiddenPages) {
     visited.push_back(dialog->ActiveControl()->Name());
   }
   EXPECT_THAT(visited, ElementsAre("Track", "Edit", "Check", "OK", "Cancel", "Pages"));
+  // Shift+Tab goes back the same way.
+  dialog->KeyPressed(TKey::BackTab);
+  EXPECT_EQ(dialog->ActiveControl(), cancel);
+  dialog->KeyPressed(TKey::BackTab);
+  EXPECT_EQ(dialog->ActiveControl(), ok);
   EXPECT_TRUE(track->Showing());
   EXPECT_FALSE(radios->Showing());
 }

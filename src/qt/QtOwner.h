@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+// Where a box or a modal window of ours belongs, so that the window manager keeps it above
+// the program's windows rather than below them.
+
+// The program's window the user works in: the active one when it is ours, else the first of
+// ours that is shown and enabled, else the first shown, else nullptr. `except` never counts
+// (the new window itself).
+QWidget* OwnerWindow(const QWidget* except);
+
+// One of the program's shown windows is kept on top of all others.
+bool OursOnTop(const QWidget* except);
+
+// Makes `window` transient for `owner` (nullptr: for none) without making it a child, so that
+// neither deletes the other.
+void SetOwner(QWidget& window, QWidget* owner);
