@@ -75,7 +75,9 @@ TEST_F(QtSetDialogTest, ArrowClicksAndTypedTextKeepTheIntervalControlsInStep) {
   EXPECT_EQ(Interval(), (Shown{"800", "800", "800"}));
 
   auto* slider = WidgetOf<QSlider>(*dialog->TrackBar1);
-  slider->setFocus();
+  // The focus as the user would move it; keys go to the form's focused control.
+  dialog->SetActiveControl(dialog->TrackBar1);
+  Drain();
   QTest::keyClick(slider, Qt::Key_End);
   Drain();
   EXPECT_EQ(Interval(), (Shown{"10000", "10000", "10000"}));
