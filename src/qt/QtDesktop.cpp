@@ -56,6 +56,7 @@ QtDesktop::~QtDesktop() {
   // control's widget is its peer and belongs to its parent's widget, which deletes it.
   for (auto& [control, peer] : FPeers)
     if (peer->Widget().parentWidget()) (void)peer.release();
+  FWindows.clear();
   FPeers.clear();
 }
 
@@ -109,6 +110,7 @@ void QtDesktop::CreatePeer(TControl& control) {
   std::unique_ptr<QtPeer> peer = FFactory.Make(control, parent, FContext);
   QtPeer& made = *peer;
   FPeers[&control] = std::move(peer);
+  if (auto* window = dynamic_cast<QtFormWindow*>(&made)) FWindows.push_back(window);
   // Children first, so that a window shows complete.
   for (TControl* child : control.Controls())
     CreatePeer(*child);
@@ -121,6 +123,8 @@ void QtDesktop::DestroyPeer(TControl& control) {
   for (TControl* child : control.Controls())
     DestroyPeer(*child);
   FEvents.Purge(&control);
+  if (auto it = FPeers.find(&control); it != FPeers.end())
+    std::erase(FWindows, dynamic_cast<QtFormWindow*>(it->second.get()));
   FPeers.erase(&control);
 }
 
@@ -149,8 +153,8 @@ int QtDesktop::ProbeMenuBarHeight() {
 }
 
 void QtDesktop::CheckFrames() {
-  for (auto& [control, peer] : FPeers)
-    if (auto* window = dynamic_cast<QtFormWindow*>(peer.get())) window->CheckFrame();
+  for (QtFormWindow* window : FWindows)
+    window->CheckFrame();
 }
 
 int QtDesktop::TextWidth(const TFont& font, const std::string& text) {

@@ -11,6 +11,9 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+class QtFormWindow;
 
 class QMenu;
 class QMessageBox;
@@ -75,6 +78,8 @@ private:
   QtPeerContext FContext{FEvents, FMenus, FFrames};
   QtPeerFactory FFactory;
   std::unordered_map<const TControl*, std::unique_ptr<QtPeer>> FPeers;
+  // The peers that are windows, which every pass of the loop looks at.
+  std::vector<QtFormWindow*> FWindows;
   std::unordered_map<const TTimer*, std::unique_ptr<QTimer>> FTimers;
   std::unordered_map<const TPopupMenu*, Popup> FPopups;
   std::unordered_map<int, std::unique_ptr<QMessageBox>> FBoxes;

@@ -6,18 +6,22 @@ namespace sys {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n\v\f";
+// A plain test instead of find_first_of with a set, which costs a search of the set per
+// character: these texts are scanned ten times a second.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // The next word of rest, which is left after it.
 std::string_view NextWord(std::string_view& rest) {
-  const auto first = rest.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) {
-    rest = {};
-    return {};
-  }
-  rest.remove_prefix(first);
-  const auto word = rest.substr(0, rest.find_first_of(kBlanks));
-  rest.remove_prefix(word.size());
+  std::size_t start = 0;
+  while (start < rest.size() && IsBlank(rest[start]))
+    ++start;
+  std::size_t end = start;
+  while (end < rest.size() && !IsBlank(rest[end]))
+    ++end;
+  const auto word = rest.substr(start, end - start);
+  rest.remove_prefix(end);
   return word;
 }
 
@@ -26,8 +30,7 @@ std::string_view NextWord(std::string_view& rest) {
 std::optional<Count> ParseCount(std::string_view text) {
   std::string_view rest = text;
   const auto word = NextWord(rest);
-  if (word.empty() || rest.find_first_not_of(kBlanks) != std::string_view::npos)
-    return std::nullopt;
+  if (word.empty() || !NextWord(rest).empty()) return std::nullopt;
   Count value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
