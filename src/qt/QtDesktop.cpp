@@ -99,6 +99,7 @@ QtDesktop::~QtDesktop() {
   // control's widget is its peer and belongs to its parent's widget, which deletes it.
   for (auto& [control, peer] : FPeers)
     if (peer->Widget().parentWidget()) (void)peer.release();
+  FWindows.clear();
   FPeers.clear();
 }
 
@@ -178,6 +179,7 @@ void QtDesktop::CreatePeer(TControl& control) {
   QtPeer& made = *peer;
   FControls[&made.Widget()] = &control;
   FPeers[&control] = std::move(peer);
+  if (auto* window = dynamic_cast<QtFormWindow*>(&made)) FWindows.push_back(window);
   // Children first, so that a window shows complete.
   for (TControl* child : control.Controls())
     CreatePeer(*child);
@@ -191,6 +193,7 @@ void QtDesktop::DestroyPeer(TControl& control) {
     DestroyPeer(*child);
   FEvents.Purge(&control);
   if (auto it = FPeers.find(&control); it != FPeers.end()) {
+    std::erase(FWindows, dynamic_cast<QtFormWindow*>(it->second.get()));
     FControls.erase(&it->second->Widget());
     FPeers.erase(it);
   }
@@ -221,8 +224,8 @@ int QtDesktop::ProbeMenuBarHeight() {
 }
 
 void QtDesktop::CheckFrames() {
-  for (auto& [control, peer] : FPeers)
-    if (auto* window = dynamic_cast<QtFormWindow*>(peer.get())) window->CheckFrame();
+  for (QtFormWindow* window : FWindows)
+    window->CheckFrame();
 }
 
 int QtDesktop::TextWidth(const TFont& font, const std::string& text) {

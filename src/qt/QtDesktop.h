@@ -13,6 +13,9 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
+
+class QtFormWindow;
 
 class QMenu;
 class QMessageBox;
@@ -84,6 +87,8 @@ private:
   std::unordered_map<const QWidget*, TControl*> FControls;
   // Qt is handling the user's events now (rather than our changes, which move the focus too).
   bool FUsersTurn = false;
+  // The peers that are windows, which every pass of the loop looks at.
+  std::vector<QtFormWindow*> FWindows;
   std::unordered_map<const TTimer*, std::unique_ptr<QTimer>> FTimers;
   std::unordered_map<const TPopupMenu*, Popup> FPopups;
   std::unordered_map<int, std::unique_ptr<QMessageBox>> FBoxes;

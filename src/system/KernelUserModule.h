@@ -1,17 +1,23 @@
 #pragma once
 
+#include "system/CounterFile.h"
 #include "system/Module16.h"
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace sys {
 
 // USER.EXE as the kernel's counters see it: GetFreeSystemResources answers from /proc and the
 // process's cgroup v2 limits. The root directory stands for "/" so tests can use a fixture tree.
+//
+// The module is resident: what does not change (the open counter files, the cgroup directories)
+// is found when it is made, and each call reads every counter it needs afresh.
 class KernelUserModule : public Module16 {
 public:
   static constexpr std::int32_t kUserHandle = 0x1F07;
@@ -25,17 +31,31 @@ public:
   std::uint16_t Call(std::uint32_t address, std::uint16_t kind) override;
 
 private:
-  // Percent free, or nothing when the machine-wide counters cannot be read.
-  // The machine's figure, lowered by each cgroup level's limit; nothing when the machine's own
-  // counters cannot be read.
-  using Levels = std::vector<std::filesystem::path>;
-  std::optional<std::uint16_t> MemoryPercent(const Levels& levels) const;
-  std::optional<std::uint16_t> TasksPercent(const Levels& levels) const;
-  // The process's cgroup v2 directory and each parent up to the mount root; empty when there
-  // is no cgroup v2 hierarchy to consult.
-  std::vector<std::filesystem::path> CgroupLevels() const;
+  // The limit and usage files of one cgroup level; those the level does not have stay closed.
+  struct Level {
+    CounterFile memoryMax, memoryCurrent, memoryStat, pidsMax, pidsCurrent;
+  };
+  using Buffer = std::span<char>;
+
+  // The percentage of a kind, or nothing when the machine-wide counters cannot be read.
+  std::optional<std::uint16_t> Reading(std::uint16_t kind, Buffer buffer);
+  // The machine's own figures; each remembers whether it could be read, for Lookup.
+  std::optional<std::uint16_t> MachineMemory(Buffer buffer);
+  std::optional<std::uint16_t> MachineTasks(Buffer buffer);
+  // The machine's figure lowered by each cgroup level's limit.
+  std::uint16_t LimitMemory(std::uint16_t lowest, Buffer buffer);
+  std::uint16_t LimitTasks(std::uint16_t lowest, Buffer buffer);
+  // A cgroup file's text; a file that fails to read is given up and noted, so that the call
+  // looks for the levels again. Files given up or never found give nothing.
+  std::optional<std::string_view> CgroupText(CounterFile& file, Buffer buffer);
+  std::optional<std::uint64_t> CgroupCount(CounterFile& file, Buffer buffer);
+  void FindLevels();
 
   std::filesystem::path FRoot;
+  CounterFile FMeminfo, FLoadavg, FThreadsMax, FPidMax;
+  std::vector<Level> FLevels;
+  bool FMemoryRead = false, FTasksRead = false;
+  bool FLevelFailed = false;
   std::array<std::uint16_t, 3> FLastGood{100, 100, 100};
 };
 

@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using sys::KernelUserModule;
 
@@ -53,6 +59,9 @@ protected:
     Write("proc/self/mountinfo", kMountinfo);
     Write("proc/self/cgroup", kCgroup);
   }
+
+  // The program starts again: the module finds its counter files and cgroup levels anew.
+  void Restart() { Module = KernelUserModule(Dir); }
 
   // One reading of a kind through a module loaded and looked up as the probe does it.
   std::uint16_t Read(std::uint16_t kind) {
@@ -143,6 +152,7 @@ TEST_F(KernelTree, CgroupMemoryLimitsTakeTheLowestLevel) {
         Write(std::string(kLevels[i]) + "/memory.current", levels[i]->current);
       if (levels[i]->stat) Write(std::string(kLevels[i]) + "/memory.stat", levels[i]->stat);
     }
+    Restart();
     ExpectReadings(c.memory, 60);
   }
 }
@@ -170,6 +180,7 @@ TEST_F(KernelTree, CgroupPidLimitsTakeTheLowestLevel) {
       if (levels[i]->max) Write(std::string(kLevels[i]) + "/pids.max", levels[i]->max);
       if (levels[i]->current) Write(std::string(kLevels[i]) + "/pids.current", levels[i]->current);
     }
+    Restart();
     ExpectReadings(90, c.tasks);
   }
 }
@@ -209,6 +220,7 @@ TEST_F(KernelTree, CgroupDirectoryComesFromMountinfoAndSelfCgroup) {
     Write("proc/self/cgroup", c.cgroup);
     Write(std::string(c.limitedDir) + "/memory.max", "1000");
     Write(std::string(c.limitedDir) + "/memory.current", "700");
+    Restart();
     ExpectReadings(c.memory, 60);
   }
 }
@@ -219,14 +231,37 @@ TEST_F(KernelTree, UnreadableSourceFailsLoadOrLookup) {
     std::function<void()> breakTree;
     bool loads;
   };
+  const auto replaceWith = [this](const char* file, const std::function<void(const char*)>& make) {
+    return [this, file, make] {
+      Remove(file);
+      make((Dir / file).c_str());
+    };
+  };
   const std::vector<Case> cases = {
       {"no meminfo", [this] { Remove("proc/meminfo"); }, false},
       {"no loadavg", [this] { Remove("proc/loadavg"); }, false},
       {"no threads-max", [this] { Remove("proc/sys/kernel/threads-max"); }, false},
       {"no pid_max", [this] { Remove("proc/sys/kernel/pid_max"); }, false},
+      // None of these may block or feed endless data.
+      {"meminfo is a FIFO", replaceWith("proc/meminfo", [](const char* p) { mkfifo(p, 0600); }),
+       false},
+      {"meminfo is a directory",
+       replaceWith("proc/meminfo", [](const char* p) { std::filesystem::create_directory(p); }),
+       false},
+      {"pid_max is an endless device",
+       replaceWith("proc/sys/kernel/pid_max",
+                   [](const char* p) { std::filesystem::create_symlink("/dev/zero", p); }),
+       false},
       {"no MemAvailable", [this] { Write("proc/meminfo", "MemTotal: 1000 kB\n"); }, true},
       {"no MemTotal", [this] { Write("proc/meminfo", "MemAvailable: 1000 kB\n"); }, true},
       {"MemTotal 0", [this] { Write("proc/meminfo", Meminfo("0", "0")); }, true},
+      {"MemAvailable far beyond the start",
+       [this] {
+         Write("proc/meminfo",
+               "MemTotal: 1000 kB\n" + std::string(20000, 'x') + "\nMemAvailable: 900 kB\n");
+       },
+       true},
+      {"binary meminfo", [this] { Write("proc/meminfo", std::string("\0\xff\n\0", 4)); }, true},
       {"no slash in loadavg", [this] { Write("proc/loadavg", "0.52 0.58 0.59 400 12345\n"); },
        true},
       {"empty loadavg", [this] { Write("proc/loadavg", ""); }, true},
@@ -234,9 +269,13 @@ TEST_F(KernelTree, UnreadableSourceFailsLoadOrLookup) {
       {"threads-max negative", [this] { Write("proc/sys/kernel/threads-max", "-5\n"); }, true},
       {"pid_max 0", [this] { Write("proc/sys/kernel/pid_max", "0\n"); }, true},
       {"pid_max not a number", [this] { Write("proc/sys/kernel/pid_max", "many\n"); }, true},
+      {"pid_max beyond 64 bits",
+       [this] { Write("proc/sys/kernel/pid_max", "99999999999999999999\n"); }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    // The last case may have left a FIFO, which writing would wait on.
+    std::filesystem::remove_all(Dir / "proc");
     WriteHealthyTree();
     c.breakTree();
     KernelUserModule module(Dir);
@@ -264,7 +303,7 @@ TEST_F(KernelTree, OnlyUserExeAndGetFreeSystemResourcesAnswer) {
   EXPECT_EQ(Module.Call(kAddress, 0xFFFF), 0);
 }
 
-TEST_F(KernelTree, ReadFailingInsideTheCallKeepsTheLastGoodValue) {
+TEST_F(KernelTree, ACounterThatCannotBeReadInsideTheCallKeepsTheLastGoodValue) {
   // Never read successfully: nothing to go on but "all free".
   {
     Remove("proc/meminfo");
@@ -274,9 +313,10 @@ TEST_F(KernelTree, ReadFailingInsideTheCallKeepsTheLastGoodValue) {
     EXPECT_EQ(fresh.Call(kAddress, 2), 60);
   }
   Write("proc/meminfo", Meminfo("1000", "900"));
+  Restart();
   ExpectReadings(90, 60);
 
-  Remove("proc/meminfo");
+  Write("proc/meminfo", "MemTotal: 1000 kB\n");
   Write("proc/loadavg", Loadavg("700"));
   EXPECT_EQ(Module.Call(kAddress, 1), 90);
   EXPECT_EQ(Module.Call(kAddress, 2), 30);
@@ -290,6 +330,83 @@ TEST_F(KernelTree, ReadFailingInsideTheCallKeepsTheLastGoodValue) {
 
   Write("proc/loadavg", Loadavg("800"));
   EXPECT_EQ(Module.Call(kAddress, 0), 20);
+}
+
+// A child that only waits to be ended. Its /proc/PID/oom_score_adj serves as a counter file
+// holding a chosen number that stops reading once the child is gone, as the files of a removed
+// cgroup do.
+class Sleeper {
+public:
+  explicit Sleeper(int value) : FPid(fork()) {
+    if (FPid == 0) {
+      pause();
+      _exit(0);
+    }
+    std::ofstream out(Counter());
+    out << value;
+    out.close();
+    if (!out) ADD_FAILURE() << "cannot set " << Counter();
+  }
+  ~Sleeper() { End(); }
+  std::filesystem::path Counter() const {
+    return "/proc/" + std::to_string(FPid) + "/oom_score_adj";
+  }
+  void End() {
+    if (FPid <= 0) return;
+    kill(FPid, SIGKILL);
+    waitpid(FPid, nullptr, 0);
+    FPid = -1;
+  }
+
+private:
+  pid_t FPid;
+};
+
+TEST_F(KernelTree, ACgroupFileThatStopsReadingIsFoundAgainOrDropped) {
+  const std::filesystem::path dir = "sys/fs/cgroup/user.slice/app.scope";
+  const auto link = Dir / dir / "memory.current";
+  Write(dir / "memory.max", "1000");
+  Sleeper first(700);
+  std::filesystem::create_symlink(first.Counter(), link);
+  Restart();
+  ExpectReadings(30, 60);
+  // Each call reads the counter afresh.
+  Write(dir / "memory.max", "2000");
+  ExpectReadings(65, 60);
+
+  // The cgroup goes and the same path now leads to another one.
+  Sleeper second(500);
+  first.End();
+  std::filesystem::remove(link);
+  std::filesystem::create_symlink(second.Counter(), link);
+  ExpectReadings(75, 60);
+
+  // Gone for good: the limit is left out, and the calls go on without it.
+  second.End();
+  ExpectReadings(90, 60);
+  ExpectReadings(90, 60);
+}
+
+TEST_F(KernelTree, AMachineCounterLostMidRunFailsLoadOrLookupUntilItIsBack) {
+  // threads-max 1000, pid_max 501: 500 task slots, 400 tasks.
+  Sleeper pidMax(501);
+  Remove("proc/sys/kernel/pid_max");
+  std::filesystem::create_symlink(pidMax.Counter(), Dir / "proc/sys/kernel/pid_max");
+  Restart();
+  ExpectReadings(90, 20);
+
+  // The reading in progress keeps its last good value; the next one cannot load.
+  pidMax.End();
+  EXPECT_EQ(Module.Call(kAddress, 2), 20);
+  EXPECT_LT(Module.Load("user.exe"), 32);
+
+  Remove("proc/sys/kernel/pid_max");
+  Write("proc/sys/kernel/pid_max", "garbage\n");
+  EXPECT_EQ(Module.Load("user.exe"), KernelUserModule::kUserHandle);
+  EXPECT_EQ(Module.Lookup(KernelUserModule::kUserHandle, "GetFreeSystemResources"), 0u);
+
+  Write("proc/sys/kernel/pid_max", "32768\n");
+  ExpectReadings(90, 60);
 }
 
 TEST(KernelUserModuleOnThisMachine, ReadingsAreConsistentPercentages) {

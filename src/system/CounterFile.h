@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+// A counter file of /proc or a cgroup, opened once and read again from its start on each
+// reading, so a reading costs one system call. Only regular files open: a FIFO, a device or a
+// directory put in place of a counter must neither block nor feed endless data.
+class CounterFile {
+public:
+  CounterFile() = default;
+  // Opens the file at once; IsOpen tells whether that worked.
+  explicit CounterFile(std::filesystem::path path);
+  ~CounterFile();
+  CounterFile(CounterFile&& other) noexcept;
+  CounterFile& operator=(CounterFile&& other) noexcept;
+  CounterFile(const CounterFile&) = delete;
+  CounterFile& operator=(const CounterFile&) = delete;
+
+  bool IsOpen() const { return FFd >= 0; }
+  // Opens the file by its path again, whatever the path names now; false when it cannot.
+  bool Reopen();
+  // Gives up the file: reads fail until Reopen.
+  void Close();
+  // The file's text from its start, cut at the buffer's size; nothing when the file is not
+  // open or the read fails.
+  std::optional<std::string_view> Read(std::span<char> buffer) const;
+
+private:
+  std::filesystem::path FPath;
+  int FFd = -1;
+};
+
+// The whole text of a small file read once (mount tables and the like), or nothing when it
+// cannot be read or is longer than limit bytes. Never blocks, as CounterFile.
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t limit);
+
+} // namespace sys

@@ -1,0 +1,100 @@
+#include "headless/HeadlessDesktop.h"
+#include "shell/Program.h"
+#include "system/FileUserModule.h"
+#include "system/Module16.h"
+#include "system/Profile.h"
+#include "ui/Application.h"
+#include "ui/Exception.h"
+
+#include "TempDir.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every setting at its default but the display scheme; nothing is written.
+class SchemeSetting : public sys::Profile {
+public:
+  explicit SchemeSetting(std::string scheme) : FScheme(std::move(scheme)) {}
+  std::string GetString(const std::string&, const std::string& key, const std::string& defaultText,
+                        const std::string&) override {
+    return key == "PColor" ? FScheme : defaultText;
+  }
+  bool WriteString(const std::string&, const std::string&, const std::string&,
+                   const std::string&) override {
+    return true;
+  }
+
+private:
+  std::string FScheme;
+};
+
+// Gives the program one step each time it waits for input; the session ends after the last.
+class Steps : public HeadlessInput {
+public:
+  explicit Steps(std::vector<std::function<void(HeadlessDesktop&)>> steps)
+      : FSteps(std::move(steps)) {}
+  void Next(HeadlessDesktop& desktop) override {
+    if (FNext == FSteps.size()) throw SessionEnd();
+    FSteps[FNext++](desktop);
+  }
+
+private:
+  std::vector<std::function<void(HeadlessDesktop&)>> FSteps;
+  std::size_t FNext = 0;
+};
+
+using SteadyReadingTest = TempDirTest;
+
+// Everything that reaches the screen: control and menu changes, tray tips, message boxes.
+int ScreenTraffic(const HeadlessDesktop& desktop) {
+  return desktop.ChangeCount() + desktop.TrayModifyCount() +
+         static_cast<int>(desktop.Boxes().size());
+}
+
+TEST_F(SteadyReadingTest, AMinuteOfUnchangedReadingsSendsNothingToTheScreen) {
+  struct Case {
+    const char* scheme;
+    const char* pcolor;
+  };
+  for (const Case& c : {Case{"gauges", "0"}, Case{"progress bars", "5"}}) {
+    SCOPED_TRACE(c.scheme);
+    const auto readings = Write("resources", "85 42 90\n");
+    sys::FileUserModule source(readings);
+    SchemeSetting settings(c.pcolor);
+    sys::SetModules16(&source);
+    sys::SetProfiles(&settings);
+    int afterFirstTick = 0;
+    bool watched = false;
+    Steps steps({
+        [](HeadlessDesktop& d) { d.UserWait(100); },
+        [&](HeadlessDesktop& d) {
+          afterFirstTick = ScreenTraffic(d);
+          d.UserWait(60000);
+        },
+        [&](HeadlessDesktop& d) {
+          EXPECT_EQ(ScreenTraffic(d), afterFirstTick);
+          // A reading that moves does reach the screen, so the count above is watched.
+          Write("resources", "85 41 90\n");
+          d.UserWait(100);
+        },
+        [&](HeadlessDesktop& d) {
+          EXPECT_GT(ScreenTraffic(d), afterFirstTick);
+          watched = true;
+        },
+    });
+    HeadlessDesktop desktop;
+    {
+      TApplication application(desktop);
+      desktop.SetInput(&steps);
+      VelmoraMain({});
+    }
+    sys::SetProfiles(nullptr);
+    sys::SetModules16(nullptr);
+    EXPECT_TRUE(watched) << "the program ended before the minute was over";
+  }
+}
+
+} // namespace
