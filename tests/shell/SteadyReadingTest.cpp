@@ -1,6 +1,8 @@
 #include "headless/HeadlessDesktop.h"
 #include "shell/Program.h"
 #include "system/FileUserModule.h"
+#include "system/LinuxQueries.h"
+#include "system/MemoryRegistry.h"
 #include "system/Module16.h"
 #include "system/Profile.h"
 #include "ui/Application.h"
@@ -66,6 +68,11 @@ TEST_F(SteadyReadingTest, AMinuteOfUnchangedReadingsSendsNothingToTheScreen) {
     SchemeSetting settings(c.pcolor);
     sys::SetModules16(&source);
     sys::SetProfiles(&settings);
+    // The information collector asks these once at start; what they say does not matter here.
+    sys::LinuxQueries queries;
+    sys::MemoryRegistry registry;
+    sys::SetQueries(&queries);
+    sys::SetRegistry(&registry);
     int afterFirstTick = 0;
     bool watched = false;
     Steps steps({
@@ -91,6 +98,8 @@ TEST_F(SteadyReadingTest, AMinuteOfUnchangedReadingsSendsNothingToTheScreen) {
       desktop.SetInput(&steps);
       VelmoraMain({});
     }
+    sys::SetRegistry(nullptr);
+    sys::SetQueries(nullptr);
     sys::SetProfiles(nullptr);
     sys::SetModules16(nullptr);
     EXPECT_TRUE(watched) << "the program ended before the minute was over";
