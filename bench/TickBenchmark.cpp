@@ -6,6 +6,8 @@
 #include "shell/Program.h"
 #include "system/FileUserModule.h"
 #include "system/KernelUserModule.h"
+#include "system/LinuxQueries.h"
+#include "system/MemoryRegistry.h"
 #include "system/Module16.h"
 #include "system/Profile.h"
 #include "ui/Application.h"
@@ -51,6 +53,11 @@ void RunTicks(benchmark::State& state, sys::Module16& source) {
   DefaultSettings settings;
   sys::SetProfiles(&settings);
   sys::SetModules16(&source);
+  // Asked once at start by the information collector.
+  sys::LinuxQueries queries;
+  sys::MemoryRegistry registry;
+  sys::SetQueries(&queries);
+  sys::SetRegistry(&registry);
   HeadlessDesktop desktop;
   OneTickPerInput input(state);
   {
@@ -58,6 +65,8 @@ void RunTicks(benchmark::State& state, sys::Module16& source) {
     desktop.SetInput(&input);
     VelmoraMain({});
   }
+  sys::SetRegistry(nullptr);
+  sys::SetQueries(nullptr);
   sys::SetModules16(nullptr);
   sys::SetProfiles(nullptr);
 }
