@@ -216,10 +216,15 @@ void QtFormWindow::PlaceUnderSway() {
   QtSwayIpc::Move(winId(), left, top);
 }
 
+bool QtFormWindow::HasCloseBox(TBorderStyle style, TBorderIcons icons) {
+  return FlagsFor(style, icons, false).testFlag(Qt::WindowCloseButtonHint);
+}
+
 void QtFormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // A disabled window (a modal one is up) takes no input.
-  if (FForm.Visible() && FForm.Enabled())
+  // A disabled window (a modal one is up) takes no input. A window without a close box is
+  // left only through its own buttons, even when the window manager offers to close it anyway.
+  if (FForm.Visible() && FForm.Enabled() && HasCloseBox(FForm.BorderStyle(), FForm.BorderIcons()))
     FContext.events.Push(QtEventQueue::CloseRequested{&FForm});
 }
 

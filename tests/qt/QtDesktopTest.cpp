@@ -108,6 +108,31 @@ TEST_F(QtDesktopTest, DisabledWindowRefusesItsCloseBox) {
   EXPECT_EQ(Drain(), std::vector<std::string>{});
 }
 
+// The window manager may offer to close any window (openbox keeps its close button and
+// Alt+F4); a window designed without a close box ignores the request.
+TEST_F(QtDesktopTest, WindowWithoutCloseBoxIgnoresCloseRequests) {
+  struct Case {
+    TBorderStyle style;
+    TBorderIcons icons;
+  };
+  const Case cases[] = {{TBorderStyle::bsDialog, biHelp},
+                        {TBorderStyle::bsSingle, biMinimize},
+                        {TBorderStyle::bsNone, biSystemMenu}};
+  form->Show();
+  for (const Case& c : cases) {
+    form->SetBorderStyle(c.style);
+    form->SetBorderIcons(c.icons);
+    desktop.WidgetOf(*form)->close();
+    EXPECT_EQ(Drain(), std::vector<std::string>{}) << static_cast<int>(c.style);
+    EXPECT_TRUE(desktop.WidgetOf(*form)->isVisible());
+  }
+  form->SetBorderStyle(TBorderStyle::bsDialog);
+  form->SetBorderIcons(biSystemMenu);
+  desktop.WidgetOf(*form)->close();
+  Drain();
+  EXPECT_EQ(form->Closes, 1) << "a dialog frame with a system menu has a close box";
+}
+
 TEST_F(QtDesktopTest, MinimiseBoxHidesTheApplicationAndRestoreShowsTheWindowNormal) {
   form->Show();
   QWidget* window = desktop.WidgetOf(*form);
