@@ -26,8 +26,6 @@ public:
   // The window flags of a form with this border style, these border icons and this topmost
   // state.
   static Qt::WindowFlags FlagsFor(TBorderStyle style, TBorderIcons icons, bool topmost);
-  // A window of this style with these icons has a close box, and so may be closed by the user.
-  static bool HasCloseBox(TBorderStyle style, TBorderIcons icons);
   // The height of the menu bar above the client area; 0 without one.
   int MenuBarHeight() const;
   // Once the window manager has framed the shown window: a frame other than the one it was
@@ -41,6 +39,8 @@ protected:
 
 private:
   void ApplyFlags();
+  // Shows the window with the window-manager hints of its flags.
+  void ShowFramed();
   void ApplyGeometry();
   void BuildMenuBar();
   // Under sway: once sway manages the shown window, its frame is learnt and the window put
