@@ -308,6 +308,21 @@ title_buttons() {
   done | sort -k2,2n
 }
 
+# The Motif hints a window asks of the window manager, as "FUNCTIONS DECORATIONS" in decimal
+# (functions: 2 resize, 4 move, 8 minimise, 16 maximise, 32 close; decorations: 2 border,
+# 4 resize handle, 8 title, 16 system menu, 32 minimise box, 64 maximise box).
+motif_hints() {
+  local _ functions decorations
+  read -r _ functions decorations _ < <(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ,)
+  echo "$((functions)) $((decorations))"
+}
+
+# The actions the window manager allows on a window: _NET_WM_ACTION_ names without the prefix.
+allowed_actions() {
+  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p' | tr -d , |
+    sed 's/_NET_WM_ACTION_//g'
+}
+
 # start_velmora_line EXEC_LINE [NAME=VALUE...]: runs a desktop entry's Exec line (no field
 # codes) in RUN_DIR as a desktop would, with the program under test as "velmora" on the PATH.
 start_velmora_line() {
