@@ -37,8 +37,11 @@ choose_help
 sleep 0.5
 [ "$(velmora_windows '^ヘルプ$' | wc -l)" -eq 1 ] || fail "a second help window opened"
 
-# Two pages down, then closed and opened again: the same part of the text.
+# Two pages down and the wheel turned twice, then closed and opened again: the same part of
+# the text.
 xdotool windowactivate --sync "$help" key Next key Next
+click_centre "$help"
+xdotool click 5 click 5
 sleep 0.3
 screenshot "$help" "$E2E_DIR/scrolled.png"
 xdotool windowactivate --sync "$help" key alt+F4
