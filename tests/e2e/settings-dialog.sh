@@ -97,9 +97,10 @@ wait_until 3 page2 || fail "the first page did not come up again"
 wait_until 3 settled || fail "the dialog keeps repainting"
 crop track2 "${TRACK[@]:1}"
 same track1 track2 || fail "the reopened dialog does not show the interval it held"
-# Two clicks on the up arrow of UpDown1 (289, 16, 15 by 24), then Enter presses OK.
+# Two clicks on the up arrow of UpDown1 (289, 16, 15 by 24), then Enter presses OK. The
+# pointer stays put for the second (a synced move to where it is waits for a move in vain).
 click_at $((8 + 289 + 7)) $((TABS + 8 + 16 + 6))
-click_at $((8 + 289 + 7)) $((TABS + 8 + 16 + 6))
+xdotool click 1
 xdotool key Return
 
 wait_until 3 dialog_gone || fail "Enter did not close the dialog"
