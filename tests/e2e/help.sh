@@ -38,19 +38,8 @@ choose_help
 sleep 0.5
 [ "$(velmora_windows '^ヘルプ$' | wc -l)" -eq 1 ] || fail "a second help window opened"
 
-# openbox keeps a minimise button all the same (the second in the title bar, after the
-# icon); the window refuses it and comes straight back.
-# xprop reads the state when it hears of a change, so a quick return reads Normal twice: two
-# changes after the first report, the last one Normal.
-xprop -spy -id "$help" WM_STATE >"$E2E_DIR/wm-state" 2>&1 &
-E2E_HELPER_PIDS+=($!)
-states() { grep -o 'state: [A-Za-z]*' "$E2E_DIR/wm-state" | cut -d' ' -f2; }
-spying() { [ -n "$(states)" ]; }
-wait_until 5 spying || fail "xprop does not report the help window's state"
-read -r _ bx by bw bh < <(title_buttons "$frame" "$help" | sed -n 2p)
-xdotool mousemove --sync $((bx + bw / 2)) $((by + bh / 2)) click 1
-back() { [ "$(states | wc -l)" -ge 3 ] && [ "$(states | tail -n1)" = Normal ] && is_viewable "$help"; }
-wait_until 5 back || fail "the help window did not come back from the minimise button:" $(states)
+# openbox keeps a minimise button all the same; the window refuses it.
+press_minimise_button "$help" "$frame"
 
 # Two pages down and the wheel turned twice, then closed and opened again: the same part of
 # the text.

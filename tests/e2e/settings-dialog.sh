@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The settings dialog on a real screen: opened from the menu bar by its accelerators, centred,
-# both pages shown (screenshots). It has no close box: its hints offer neither closing nor
-# minimising, and Alt+F4 leaves it open. Up in the edit steps the interval in the edit and the
-# track bar; a corner chosen and then Escape applies nothing; reopened, it shows what it held,
-# two clicks on the up arrow and Enter move the main window into that corner at once, and the
-# close writes both settings.
+# both pages shown (screenshots). It has no close or minimise box: its hints offer neither,
+# and Alt+F4 and openbox's minimise button leave it open. Up in the edit steps the interval in
+# the edit and the track bar; a corner chosen and then Escape applies nothing; reopened, it
+# shows what it held, two clicks on the up arrow and Enter move the main window into that
+# corner at once, and the close writes both settings.
 source "$(dirname "$0")/session.sh"
 e2e_init "$@"
 start_x
@@ -64,6 +64,8 @@ stepped() {
 }
 wait_until 5 stepped || fail "Up in the edit moved neither the edit's number nor the track bar"
 is_viewable "$dialog" || fail "Alt+F4 closed the dialog, which has no close box"
+# Nor has it a minimise box, though openbox draws one.
+press_minimise_button "$dialog" "$frame"
 screenshot "$frame" "$ARTIFACTS/settings-page1.png"
 
 # The second tab, in the right half of the row; "左上" (GroupBox4 at 232, 8; RadioButton951
