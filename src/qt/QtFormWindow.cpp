@@ -4,6 +4,7 @@
 #include "qt/QtEventQueue.h"
 #include "qt/QtFrameProbe.h"
 #include "qt/QtMenuActions.h"
+#include "qt/QtMotifHints.h"
 #include "qt/QtOwner.h"
 #include "qt/QtSwayIpc.h"
 #include "ui/Form.h"
@@ -76,7 +77,7 @@ void QtFormWindow::Apply(Change what) {
       ApplyGeometry();
       // A window the window manager minimised comes back in its normal state.
       setWindowState(windowState() & ~Qt::WindowMinimized);
-      show();
+      ShowFramed();
     } else {
       hide();
       // Mapped again, the window is placed by sway first.
@@ -122,7 +123,13 @@ void QtFormWindow::ApplyFlags() {
   bool shown = isVisible();
   setWindowFlags(flags);
   ApplyGeometry();
-  if (shown) show();
+  if (shown) ShowFramed();
+}
+
+void QtFormWindow::ShowFramed() {
+  SetMotifHints(*this,
+                MotifHintsFor(windowFlags(), FForm.BorderStyle() == TBorderStyle::bsSizeable));
+  show();
 }
 
 void QtFormWindow::ApplyGeometry() {
@@ -218,8 +225,9 @@ void QtFormWindow::PlaceUnderSway() {
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // A disabled window (a modal one is up) takes no input.
-  if (FForm.Visible() && FForm.Enabled())
+  // A disabled window (a modal one is up) takes no input. A window without a close box is
+  // left only through its own buttons, though the window manager may offer to close it.
+  if (FForm.Visible() && FForm.Enabled() && windowFlags().testFlag(Qt::WindowCloseButtonHint))
     FContext.events.Push(QtEventQueue::CloseRequested{&FForm});
 }
 
@@ -244,8 +252,9 @@ void QtFormWindow::moveEvent(QMoveEvent* event) {
 void QtFormWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
     // The application minimises as a whole by hiding its windows, and the window comes back
-    // in its normal state when shown; a refused minimise is undone at once.
-    if (FForm.Visible() && FForm.Enabled())
+    // in its normal state when shown; a refused minimise is undone at once, also on a window
+    // without a minimise box that the window manager minimised all the same.
+    if (FForm.Visible() && FForm.Enabled() && windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
       FContext.events.Push(QtEventQueue::MinimizeRequested{});
     else
       setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -39,6 +39,8 @@ protected:
 
 private:
   void ApplyFlags();
+  // Shows the window with the window-manager hints of its flags.
+  void ShowFramed();
   void ApplyGeometry();
   void BuildMenuBar();
   // Under sway: once sway manages the shown window, its frame is learnt and the window put

@@ -4,6 +4,7 @@
 #include "qt/QtEventQueue.h"
 #include "ui/Memo.h"
 
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -15,6 +16,18 @@ QtMemo::QtMemo(TMemo& memo, QWidget* parent, QtPeerContext& context)
   connect(this, &QPlainTextEdit::textChanged, [this, &events = context.events] {
     events.Push(QtEventQueue::ControlInput{&FMemo, TUserInput::Text(toPlainText().toStdString())});
   });
+  // The user's scrolling moves TopLine, so that a later change of the memo keeps the place the
+  // user scrolled to; scrolling done while the model's state is applied is not the user's.
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, [this, &events = context.events] {
+    const int top = TopBlock();
+    if (!FApplying && top != FMemo.TopLine())
+      events.Push(QtEventQueue::ControlInput{&FMemo, TUserInput::Position(top)});
+  });
+}
+
+int QtMemo::TopBlock() const {
+  // The scroll bar counts lines as shown, so a wrapped line above takes several steps.
+  return document()->findBlockByLineNumber(verticalScrollBar()->value()).blockNumber();
 }
 
 QString QtMemo::ModelText() const {
@@ -26,9 +39,15 @@ QString QtMemo::ModelText() const {
 
 void QtMemo::Apply(Change what) {
   const QSignalBlocker quiet(this);
+  const QScopedValueRollback applying(FApplying, true);
   const bool all = what == Change::Created;
   // Text the user typed comes back as the same lines and is left alone, cursor and all.
-  if ((all || what == Change::Items) && toPlainText() != ModelText()) setPlainText(ModelText());
+  if ((all || what == Change::Items) && toPlainText() != ModelText()) {
+    // New text starts at its top; the view keeps its place, put right below if TopLine moved.
+    const int scrolled = verticalScrollBar()->value();
+    setPlainText(ModelText());
+    verticalScrollBar()->setValue(scrolled);
+  }
   if (all || what == Change::Options) {
     setReadOnly(FMemo.ReadOnly());
     setLineWrapMode(FMemo.WordWrap() ? WidgetWidth : NoWrap);
@@ -48,7 +67,8 @@ void QtMemo::Apply(Change what) {
 }
 
 void QtMemo::ApplyTopLine() {
-  // The scroll bar counts lines as shown, so a wrapped line above takes several steps.
+  // Scrolled by the user into the middle of a wrapped TopLine, the view stays where it is.
+  if (TopBlock() == FMemo.TopLine()) return;
   const QTextBlock top = document()->findBlockByNumber(FMemo.TopLine());
   if (top.isValid()) verticalScrollBar()->setValue(top.firstLineNumber());
 }

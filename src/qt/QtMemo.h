@@ -10,7 +10,7 @@ class TMemo;
 // A memo: the model's lines in a sunken box of the model's background colour, wrapped at the
 // box's width when WordWrap is on, with the scroll bars the model asks for, scrolled so that
 // TopLine is the first line in view. Text the user edits (in a memo that allows it) is queued
-// as the memo's new text.
+// as the memo's new text, and the line the user scrolls to the top as its new TopLine.
 class QtMemo : public QPlainTextEdit, public QtPeer {
 public:
   QtMemo(TMemo& memo, QWidget* parent, QtPeerContext& context);
@@ -20,7 +20,10 @@ public:
 private:
   QString ModelText() const;
   void ApplyTopLine();
+  // The text's line at the top of the view.
+  int TopBlock() const;
 
   TMemo& FMemo;
   QPalette FDefaultPalette;
+  bool FApplying = false;
 };

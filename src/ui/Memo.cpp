@@ -71,6 +71,10 @@ bool TMemo::UserInput(const TUserInput& input) {
   case TUserInput::Kind::Text:
     if (!FReadOnly) SetText(input.text);
     return true;
+  case TUserInput::Kind::Position:
+    // The user scrolled (wheel or scroll bar): `value` is the first line now in view.
+    SetTopLine(input.value);
+    return true;
   case TUserInput::Kind::Key:
     switch (input.key) {
     case TKey::Up:

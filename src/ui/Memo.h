@@ -30,7 +30,8 @@ public:
   TNotifyEvent OnChange;
 
   bool TabStop() const override { return true; }
-  // Text replaces the text (not in a read-only memo); the arrow and page keys scroll.
+  // Text replaces the text (not in a read-only memo); the arrow and page keys scroll, and so
+  // does a Position, the line the user scrolled to the top.
   bool UserInput(const TUserInput& input) override;
   std::optional<std::string> GetPropertyText(const std::string& name) const override;
 

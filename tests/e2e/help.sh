@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The help window from the menu bar (alt+H, I): a dialog frame round a 489 x 331 text, centred
-# on the screen; chosen again it stays one window; closed and opened again it shows the text
-# scrolled as it was left.
+# on the screen, whose hints offer a close box but no minimise or maximise box; chosen again it
+# stays one window; openbox's minimise button is refused; closed and opened again it shows the
+# text scrolled as it was left.
 source "$(dirname "$0")/session.sh"
 e2e_init "$@"
 start_x
@@ -26,13 +27,25 @@ log "help window ${w}x${h}+${x}+${y} in a frame ${fw}x${fh}+${fx}+${fy}"
 [ "$fx $fy" = "$(((E2E_SCREEN_W - fw) / 2)) $(((E2E_SCREEN_H - fh) / 2))" ] ||
   fail "the help window's frame stands at $fx,$fy, not in the middle of the screen"
 screenshot "$frame" "$ARTIFACTS/help.png"
+# A title bar with its system menu and close box: the hints offer moving and closing only.
+read -r functions decorations < <(motif_hints "$help")
+log "help hints: functions $functions, decorations $decorations; allowed:" $(allowed_actions "$help")
+[ "$functions" -eq $((4 | 32)) ] || fail "the help window's hints offer functions $functions"
+[ $((decorations & (8 | 16))) -eq $((8 | 16)) ] && [ $((decorations & (32 | 64))) -eq 0 ] ||
+  fail "the help window's hints ask for decorations $decorations"
 
 choose_help
 sleep 0.5
 [ "$(velmora_windows '^ヘルプ$' | wc -l)" -eq 1 ] || fail "a second help window opened"
 
-# Two pages down, then closed and opened again: the same part of the text.
+# openbox keeps a minimise button all the same; the window refuses it.
+press_minimise_button "$help" "$frame"
+
+# Two pages down and the wheel turned twice, then closed and opened again: the same part of
+# the text.
 xdotool windowactivate --sync "$help" key Next key Next
+click_centre "$help"
+xdotool click 5 click 5
 sleep 0.3
 screenshot "$help" "$E2E_DIR/scrolled.png"
 xdotool windowactivate --sync "$help" key alt+F4

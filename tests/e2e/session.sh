@@ -308,6 +308,38 @@ title_buttons() {
   done | sort -k2,2n
 }
 
+# The Motif hints a window asks of the window manager, as "FUNCTIONS DECORATIONS" in decimal
+# (functions: 2 resize, 4 move, 8 minimise, 16 maximise, 32 close; decorations: 2 border,
+# 4 resize handle, 8 title, 16 system menu, 32 minimise box, 64 maximise box).
+motif_hints() {
+  local _ functions decorations
+  read -r _ functions decorations _ < <(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.*= //p' | tr -d ,)
+  echo "$((functions)) $((decorations))"
+}
+
+# The actions the window manager allows on a window: _NET_WM_ACTION_ names without the prefix.
+allowed_actions() {
+  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | sed -n 's/.*= //p' | tr -d , |
+    sed 's/_NET_WM_ACTION_//g'
+}
+
+# press_minimise_button WINDOW FRAME: clicks the frame's minimise button (openbox's second
+# title-bar button, after the icon) and fails unless the window comes straight back. xprop
+# reads the state when it hears of a change, so a quick return reads Normal twice: two changes
+# after the first report, the last one Normal.
+press_minimise_button() {
+  local win=$1 spy=$E2E_DIR/wm-state.$1 bx by bw bh
+  xprop -spy -id "$win" WM_STATE >"$spy" 2>&1 &
+  E2E_HELPER_PIDS+=($!)
+  states() { grep -o 'state: [A-Za-z]*' "$spy" | cut -d' ' -f2; }
+  spying() { [ -n "$(states)" ]; }
+  wait_until 5 spying || fail "xprop does not report the state of window $win"
+  read -r _ bx by bw bh < <(title_buttons "$2" "$win" | sed -n 2p)
+  xdotool mousemove --sync $((bx + bw / 2)) $((by + bh / 2)) click 1
+  back() { [ "$(states | wc -l)" -ge 3 ] && [ "$(states | tail -n1)" = Normal ] && is_viewable "$win"; }
+  wait_until 5 back || fail "window $win did not come back from the minimise button:" $(states)
+}
+
 # start_velmora_line EXEC_LINE [NAME=VALUE...]: runs a desktop entry's Exec line (no field
 # codes) in RUN_DIR as a desktop would, with the program under test as "velmora" on the PATH.
 start_velmora_line() {

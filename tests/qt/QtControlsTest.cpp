@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -149,6 +150,46 @@ TEST_F(QtControlsTest, MemoKeepsItsTopLineWhileHidden) {
   form->Memo1->SetTopLine(3);
   form->Show();
   EXPECT_EQ(memo->cursorForPosition({2, 2}).block().text(), "line 3");
+}
+
+// The user's scrolling moves TopLine, so that the model's next change keeps the user's place
+// instead of jumping back to where the program last scrolled.
+TEST_F(QtControlsTest, MemoScrolledByTheUserMovesTopLine) {
+  // The first line wraps over several lines of the view.
+  std::vector<std::string> lines{"a long first line that wraps over several lines of the box"};
+  for (int i = 1; i < 40; ++i)
+    lines.push_back("line " + std::to_string(i));
+  form->Memo1->SetLines(lines);
+  form->Show();
+  auto* memo = WidgetOf<QPlainTextEdit>(*form->Memo1);
+  QScrollBar* bar = memo->verticalScrollBar();
+  EXPECT_EQ(Drain(), std::vector<std::string>{}) << "laid out, not scrolled";
+  const int wrapped = memo->document()->firstBlock().lineCount();
+  ASSERT_GT(wrapped, 1);
+
+  // Dragged down to line 9 of the text.
+  bar->setValue(memo->document()->findBlockByNumber(9).firstLineNumber());
+  EXPECT_EQ(Drain(), std::vector<std::string>{"input Memo1 3 9 "});
+  EXPECT_EQ(form->Memo1->TopLine(), 9);
+
+  // The wheel: three lines further down.
+  QWheelEvent wheel({5, 5}, memo->viewport()->mapToGlobal(QPoint(5, 5)), {}, {0, -120},
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(memo->viewport(), &wheel);
+  Drain();
+  EXPECT_EQ(form->Memo1->TopLine(), 12);
+
+  // Within the wrapped first line the top line stays 0, and a later change leaves the view
+  // where the user put it.
+  bar->setValue(1);
+  Drain();
+  EXPECT_EQ(form->Memo1->TopLine(), 0);
+  lines.push_back("added later");
+  form->Memo1->SetLines(lines);
+  EXPECT_EQ(bar->value(), 1);
+  form->Memo1->SetTopLine(5);
+  EXPECT_EQ(memo->cursorForPosition({2, 2}).block().text(), "line 5");
+  EXPECT_EQ(Drain(), std::vector<std::string>{}) << "the program's own scrolling";
 }
 
 } // namespace

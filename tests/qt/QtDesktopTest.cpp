@@ -1,6 +1,7 @@
 #include "QtFixture.h"
 
 #include "qt/QtFormWindow.h"
+#include "qt/QtMotifHints.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -106,6 +107,39 @@ TEST_F(QtDesktopTest, DisabledWindowRefusesItsCloseBox) {
   form->SetEnabled(true);
   EXPECT_TRUE(desktop.WidgetOf(*form)->isVisible());
   EXPECT_EQ(Drain(), std::vector<std::string>{});
+}
+
+// The window manager may offer to close or minimise any window (openbox keeps its buttons and
+// Alt+F4); a window designed without the box ignores the request.
+TEST_F(QtDesktopTest, WindowWithoutTheBoxIgnoresCloseAndMinimiseRequests) {
+  struct Case {
+    TBorderStyle style;
+    TBorderIcons icons;
+  };
+  const Case cases[] = {{TBorderStyle::bsDialog, biHelp},
+                        {TBorderStyle::bsSingle, biMinimize},
+                        {TBorderStyle::bsNone, biSystemMenu}};
+  form->Show();
+  for (const Case& c : cases) {
+    form->SetBorderStyle(c.style);
+    form->SetBorderIcons(c.icons);
+    QWidget* window = desktop.WidgetOf(*form);
+    window->close();
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(Drain(), std::vector<std::string>{}) << static_cast<int>(c.style);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+  }
+  // A dialog frame has a close box with its system menu, but never a minimise box.
+  form->SetBorderStyle(TBorderStyle::bsDialog);
+  form->SetBorderIcons(biSystemMenu | biMinimize);
+  QWidget* window = desktop.WidgetOf(*form);
+  window->setWindowState(Qt::WindowMinimized);
+  EXPECT_EQ(Drain(), std::vector<std::string>{});
+  EXPECT_FALSE(window->isMinimized());
+  window->close();
+  Drain();
+  EXPECT_EQ(form->Closes, 1);
 }
 
 TEST_F(QtDesktopTest, MinimiseBoxHidesTheApplicationAndRestoreShowsTheWindowNormal) {
@@ -243,6 +277,33 @@ TEST_F(QtDesktopTest, WindowFlagsFollowBorderStyleIconsAndTopmost) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(form->Left(), form->Top()));
   EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "a single frame is not resizable";
+}
+
+// What a window manager that honours the Motif hints may offer: the functions are given in
+// full (none left to the window manager's default) and the title bar stays with every frame.
+TEST(QtMotifHints, FunctionsAndDecorationsFollowTheDesign) {
+  enum : std::uint32_t { Resize = 2, Move = 4, Minimize = 8, Maximize = 16, Close = 32 };
+  enum : std::uint32_t { Border = 2, Handle = 4, Title = 8, Menu = 16, MinBox = 32, MaxBox = 64 };
+  struct Case {
+    TBorderStyle style;
+    TBorderIcons icons;
+    std::uint32_t functions, decorations;
+  };
+  const Case cases[] = {
+      {TBorderStyle::bsSingle, biSystemMenu | biMinimize | biHelp, Move | Minimize | Close,
+       Border | Title | Menu | MinBox},
+      {TBorderStyle::bsDialog, biHelp, Move, Border | Title},
+      {TBorderStyle::bsDialog, biSystemMenu, Move | Close, Border | Title | Menu},
+      {TBorderStyle::bsSizeable, biSystemMenu | biMaximize, Move | Resize | Maximize | Close,
+       Border | Title | Menu | Handle | MaxBox},
+      {TBorderStyle::bsNone, biSystemMenu, Move, 0},
+  };
+  for (const Case& c : cases) {
+    const MotifHints hints = MotifHintsFor(QtFormWindow::FlagsFor(c.style, c.icons, false),
+                                           c.style == TBorderStyle::bsSizeable);
+    EXPECT_EQ(hints, (MotifHints{3, c.functions, c.decorations, 0, 0}))
+        << static_cast<int>(c.style);
+  }
 }
 
 class QtSessionEndTest : public QtFixture, public ::testing::WithParamInterface<int> {};

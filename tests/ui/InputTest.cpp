@@ -264,6 +264,10 @@ TEST_F(InputTest, MemoKeepsItsLinesAndScrollPosition) {
   dialog->Show();
   EXPECT_EQ(memo->TopLine(), 1);
   EXPECT_EQ(memo->Lines().size(), 4u);
+  // Scrolled by the wheel or the scroll bar, no further than the last line.
+  Input(*memo, TUserInput::Position(9));
+  Pump();
+  EXPECT_EQ(memo->TopLine(), 3);
 }
 
 TEST_F(InputTest, AWindowWithoutACloseBoxCannotBeClosedByTheUser) {
