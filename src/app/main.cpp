@@ -1,5 +1,6 @@
 // The velmora executable: the program with real windows, through the Qt desktop.
 
+#include "app/DisplayCheck.h"
 #include "qt/QtDesktop.h"
 #include "shell/Program.h"
 #include "system/FileProfile.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+  if (int code = CheckDisplay(argc, argv)) return code;
   // Qt takes its own options (-display, -platform, ...) out of the command line first.
   QApplication qtApplication(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
