@@ -1,9 +1,13 @@
 // The velmora executable: the program with real windows, through the Qt desktop.
 
+#include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "qt/QtDesktop.h"
+#include "qt/QtTrayWait.h"
 #include "shell/Program.h"
 #include "system/FileProfile.h"
+#include "system/LinuxQueries.h"
+#include "system/MachineRegistry.h"
 #include "system/Module16.h"
 #include "system/Profile.h"
 #include "system/ResourceModules.h"
@@ -11,21 +15,29 @@
 
 #include <QApplication>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
+  if (const auto code = AnswerInfoOption(argc, argv, std::cout)) return *code;
   if (int code = CheckDisplay(argc, argv)) return code;
   // Qt takes its own options (-display, -platform, ...) out of the command line first.
   QApplication qtApplication(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);
+  // Before anything can take a signal handler: a session ending meanwhile just ends us.
+  WaitForTray();
 
   QtDesktop desktop;
   std::unique_ptr<sys::Module16> modules = sys::MakeResourceModule();
   sys::SetModules16(modules.get());
   sys::FileProfile profiles;
   sys::SetProfiles(&profiles);
+  sys::LinuxQueries queries;
+  sys::SetQueries(&queries);
+  std::unique_ptr<sys::MemoryRegistry> registry = sys::MakeMachineRegistry();
+  sys::SetRegistry(registry.get());
 
   int code;
   {
@@ -34,6 +46,8 @@ int main(int argc, char** argv) {
     TApplication application(desktop);
     code = VelmoraMain(args);
   }
+  sys::SetRegistry(nullptr);
+  sys::SetQueries(nullptr);
   sys::SetProfiles(nullptr);
   sys::SetModules16(nullptr);
   return code;

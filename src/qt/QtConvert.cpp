@@ -18,6 +18,8 @@ QFont ToQFont(const TFont& font) {
   // A negative height means the same size in the designs' convention; Qt wants at least 1.
   result.setPixelSize(std::max(1, std::abs(font.Height)));
   result.setBold(font.Bold);
+  result.setItalic(font.Italic);
+  result.setUnderline(font.Underline);
   return result;
 }
 
@@ -32,5 +34,16 @@ QColor ToQColor(TColor color, const QPalette& palette) {
   default:
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
+  }
+}
+
+Qt::Alignment ToQAlignment(TAlignment alignment) {
+  switch (alignment) {
+  case TAlignment::taRightJustify:
+    return Qt::AlignRight | Qt::AlignVCenter;
+  case TAlignment::taCenter:
+    return Qt::AlignHCenter | Qt::AlignVCenter;
+  default:
+    return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }

@@ -2,18 +2,43 @@
 
 #include "qt/ProgramIcon.h"
 #include "qt/QtButton.h"
+#include "qt/QtCheckBox.h"
+#include "qt/QtComboBox.h"
 #include "qt/QtConvert.h"
+#include "qt/QtEdit.h"
 #include "qt/QtFormWindow.h"
 #include "qt/QtGaugeWidget.h"
+#include "qt/QtGroupBox.h"
 #include "qt/QtLabel.h"
+#include "qt/QtMemo.h"
+#include "qt/QtPageControl.h"
+#include "qt/QtPanel.h"
 #include "qt/QtProgressBar.h"
+#include "qt/QtPushToggle.h"
+#include "qt/QtRadioButton.h"
+#include "qt/QtRadioGroup.h"
+#include "qt/QtTabSheet.h"
+#include "qt/QtTrackBar.h"
+#include "qt/QtUpDown.h"
+#include "qt/QtUrlLabel.h"
+#include "ui/CheckBox.h"
+#include "ui/Edit.h"
 #include "ui/Exception.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Form.h"
 #include "ui/Gauge.h"
+#include "ui/GroupBox.h"
+#include "ui/ItemList.h"
+#include "ui/Memo.h"
 #include "ui/Menus.h"
+#include "ui/PageControl.h"
+#include "ui/Panel.h"
+#include "ui/RadioButton.h"
 #include "ui/StdCtrls.h"
+#include "ui/TrackBar.h"
 #include "ui/TrayIcon.h"
+#include "ui/UpDown.h"
+#include "ui/UrlLabel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -37,10 +62,25 @@ QtDesktop::QtDesktop() {
   QApplication::setFont(ToQFont(TFont{}));
   // One line per control kind; a derived kind before its base.
   FFactory.Register<TForm, QtFormWindow>();
+  FFactory.Register<TUrlLabel, QtUrlLabel>();
   FFactory.Register<TLabel, QtLabel>();
   FFactory.Register<TButton, QtButton>();
   FFactory.Register<TGauge, QtGaugeWidget>();
   FFactory.Register<TProgressBar, QtProgressBar>();
+  FFactory.Register<TPanel, QtPanel>();
+  FFactory.Register<TGroupBox, QtGroupBox>();
+  FFactory.Register<TPageControl, QtPageControl>();
+  FFactory.Register<TTabSheet, QtTabSheet>();
+  FFactory.Register<TTrackBar, QtTrackBar>();
+  FFactory.Register<TUpDown, QtUpDown>();
+  FFactory.Register<TEdit, QtEdit>();
+  FFactory.Register<TCheckBox95, QtPushToggle>();
+  FFactory.Register<TCheckBox, QtCheckBox>();
+  FFactory.Register<TRadioButton95, QtPushToggle>();
+  FFactory.Register<TRadioButton, QtRadioButton>();
+  FFactory.Register<TRadioGroup, QtRadioGroup>();
+  FFactory.Register<TComboBox, QtComboBox>();
+  FFactory.Register<TMemo, QtMemo>();
 }
 
 QtDesktop::~QtDesktop() {

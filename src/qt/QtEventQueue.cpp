@@ -18,6 +18,9 @@ const TObject* Subject(const QtEventQueue::Event& event) {
   return std::visit(Overloaded{
                         [](const Q::TimerFired& e) -> const TObject* { return e.timer; },
                         [](const Q::ControlClicked& e) -> const TObject* { return e.control; },
+                        [](const Q::ControlInput& e) -> const TObject* { return e.control; },
+                        [](const Q::KeyPressed& e) -> const TObject* { return e.form; },
+                        [](const Q::ControlFocused& e) -> const TObject* { return e.control; },
                         [](const Q::MenuItemChosen& e) -> const TObject* { return e.item; },
                         [](const Q::PopupDismissed& e) -> const TObject* { return e.menu; },
                         [](const Q::CloseRequested& e) -> const TObject* { return e.form; },
@@ -60,6 +63,9 @@ void QtEventQueue::Deliver(const Event& event, DesktopSink& sink) {
   std::visit(Overloaded{
                  [&](const TimerFired& e) { sink.TimerFired(*e.timer); },
                  [&](const ControlClicked& e) { sink.ControlClicked(*e.control); },
+                 [&](const ControlInput& e) { sink.ControlInput(*e.control, e.input); },
+                 [&](const KeyPressed& e) { sink.KeyPressed(*e.form, e.key); },
+                 [&](const ControlFocused& e) { sink.ControlFocused(*e.control); },
                  [&](const MenuItemChosen& e) { sink.MenuItemChosen(*e.item); },
                  [&](const PopupDismissed& e) { sink.PopupDismissed(*e.menu); },
                  [&](const CloseRequested& e) { sink.CloseRequested(*e.form); },

@@ -19,6 +19,17 @@ public:
   struct ControlClicked {
     TControl* control;
   };
+  struct ControlInput {
+    TControl* control;
+    TUserInput input;
+  };
+  struct KeyPressed {
+    TForm* form;
+    TKey key;
+  };
+  struct ControlFocused {
+    TControl* control;
+  };
   struct MenuItemChosen {
     TMenuItem* item;
   };
@@ -41,9 +52,9 @@ public:
     DesktopSink::TrayMouse mouse;
     int x, y;
   };
-  using Event =
-      std::variant<TimerFired, ControlClicked, MenuItemChosen, PopupDismissed, CloseRequested,
-                   MinimizeRequested, FormMoved, BoxClosed, TrayMouseEvent>;
+  using Event = std::variant<TimerFired, ControlClicked, ControlInput, KeyPressed, ControlFocused,
+                             MenuItemChosen, PopupDismissed, CloseRequested, MinimizeRequested,
+                             FormMoved, BoxClosed, TrayMouseEvent>;
 
   // A timer that is already waiting in the queue is not queued again, as timer messages
   // coalesce.

@@ -25,7 +25,7 @@ public:
         });
   }
 
-  // The peer of a control; a plain placeholder at its bounds for a kind not registered.
+  // The peer of a control; throws std::logic_error for a kind not registered.
   std::unique_ptr<QtPeer> Make(TControl& control, QWidget* parent, QtPeerContext& context) const;
 
 private:

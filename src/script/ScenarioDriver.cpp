@@ -45,6 +45,8 @@ int ScenarioDriver::Run(const std::vector<std::string>& commandLine) {
   sys::FileProfile profile;
   sys::SetModules16(&FResources);
   sys::SetProfiles(&profile);
+  sys::SetQueries(&FQueries);
+  sys::SetRegistry(&FRegistry);
   try {
     std::vector<std::string> args = commandLine;
     while (FNext < FLines.size() && !FStarted) {
@@ -58,6 +60,7 @@ int ScenarioDriver::Run(const std::vector<std::string>& commandLine) {
     }
     if (!FStarted) return FExpectFailed ? 3 : 0;
 
+    LoadScriptRegistry(FMachine, FRegistry);
     int code = 0;
     {
       TApplication application(FDesktop);
@@ -218,13 +221,14 @@ void ScenarioDriver::ExecuteRegistry(const ScenarioLine& line) {
   const std::string& type = w[2];
   if (type == "sz" || type == "expand-sz") {
     NeedWords(line, 4);
-    FMachine.Registry[w[1]] = {type, w[3]};
+    FMachine.Registry[w[1]] = {type, w[3], 0};
   } else if (type == "dword") {
     NeedWords(line, 4);
-    FMachine.Registry[w[1]] = {type, std::to_string(Number(line, 3))};
+    // The value's low 32 bits, as a negative number is stored.
+    FMachine.Registry[w[1]] = {type, "", static_cast<std::uint32_t>(Number(line, 3))};
   } else if (type == "empty" || type == "missing") {
     NeedWords(line, 3);
-    FMachine.Registry[w[1]] = {type, ""};
+    FMachine.Registry[w[1]] = {type, "", 0};
   } else {
     Error(line, "unknown registry type: " + type);
   }

@@ -2,30 +2,13 @@
 
 #include "headless/HeadlessDesktop.h"
 #include "script/ScenarioText.h"
+#include "script/ScriptMachine.h"
 #include "script/ScriptModule.h"
 
 #include <cstdint>
-#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
-
-// The facts of the machine a scenario describes; the driver never reads the real machine.
-struct MachineFacts {
-  std::uint32_t Processor = 586;
-  std::uint32_t PlatformId = 2, Major = 0, Minor = 0, Build = 0;
-  bool VersionQueryFails = true;
-  std::string KernelName = "Linux", KernelRelease = "6.1.0";
-  std::uint64_t Memory = 2147483648ULL;
-  bool DriveC = true;
-  std::uint64_t DriveCBytes = 21474836480ULL;
-  struct RegistryValue {
-    std::string type; // sz, expand-sz, dword, empty, missing
-    std::string value;
-  };
-  std::map<std::string, RegistryValue> Registry;
-  bool RegistryDenied = false;
-};
 
 // Runs the real program on the headless desktop, driven by a scenario, and prints the trace.
 class ScenarioDriver : public HeadlessInput {
@@ -63,6 +46,8 @@ private:
   HeadlessDesktop FDesktop;
   ScriptModule FResources;
   MachineFacts FMachine;
+  ScriptMachine FQueries{FMachine};
+  sys::MemoryRegistry FRegistry;
   bool FStarted = false;
   bool FRanOut = false;
   bool FExpectFailed = false;

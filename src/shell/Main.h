@@ -2,6 +2,7 @@
 
 #include "settings/IniFile.h"
 #include "settings/SettingsHolder.h"
+#include "sysinfo/sysinfo.h"
 #include "ui/Application.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Form.h"
@@ -64,6 +65,8 @@ public:
   TMenuItem* N1;
   TMenuItem* K1;
   TMenuItem* Exit1;
+
+  TSysInfo* S;
 
   // Start-up and close.
   void FormCreate(TObject* sender);

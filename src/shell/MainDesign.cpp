@@ -57,7 +57,6 @@ TMainForm::~TMainForm() {
 }
 
 TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
-  SettingsHolder = this;
   SetName("MainForm");
   SetCaption("Velmora Ver0.11");
   SetBorderStyle(TBorderStyle::bsSingle);
@@ -110,6 +109,20 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   // TrayIcon1Click. Both restore the program.
   TrayIcon1->OnClick = [this](TObject* sender) { K1Click(sender); };
 
+  // The collector gathers the live facts as it is made; a failure there ends the creation of
+  // the window. The design's stored texts then reach the setters, which keep the live ones.
+  S = new TSysInfo(this);
+  S->SetName("S");
+  S->SetOwner("Owner");
+  S->SetCPU("Intel Pentium");
+  S->SetOperatingSystem("Windows 95");
+  S->SetWinVersion("4.0");
+  S->SetBuild("950");
+  S->SetTotalMemory("15436 KB");
+  S->SetDriveC("1000 MB");
+
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
+  // Only a window that was made whole holds the settings.
+  SettingsHolder = this;
 }

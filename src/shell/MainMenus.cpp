@@ -100,10 +100,34 @@ void TMainForm::Contents1Click(TObject*) {
   if (Form4) Form4->Show();
 }
 
+namespace {
+
+// Shows the information window, then writes its four boxes in order, each box's caption
+// before its value.
+void ShowInformation(const std::string (&texts)[4][2]) {
+  Form3->Show();
+  TGroupBox* boxes[] = {Form3->GroupBox1, Form3->GroupBox2, Form3->GroupBox3, Form3->GroupBox4};
+  TLabel* values[] = {Form3->Label1, Form3->Label2, Form3->Label3, Form3->Label4};
+  for (int i = 0; i < 4; ++i) {
+    boxes[i]->SetCaption(texts[i][0]);
+    values[i]->SetCaption(texts[i][1]);
+  }
+}
+
+} // namespace
+
 void TMainForm::KS1Click(TObject*) {
-  if (Form3) Form3->Show();
+  if (!Form3) return;
+  ShowInformation({{"CPU", S->CPU()},
+                   {"Main Memory", S->TotalMemory()},
+                   {"Drive C", S->DriveC()},
+                   {"Information of", "HardWere"}});
 }
 
 void TMainForm::KWindowsW1Click(TObject*) {
-  if (Form3) Form3->Show();
+  if (!Form3) return;
+  ShowInformation({{"O.S", S->OperatingSystem()},
+                   {"Version", S->WinVersion() + " Build " + S->Build()},
+                   {"Owner", S->Owner()},
+                   {"Information of", "Windows"}});
 }

@@ -1,5 +1,7 @@
 #include "system/Module16.h"
 #include "system/Profile.h"
+#include "system/RegistryApi.h"
+#include "system/SystemQueries.h"
 
 #include <stdexcept>
 
@@ -8,6 +10,8 @@ namespace sys {
 namespace {
 Module16* gModules = nullptr;
 Profile* gProfile = nullptr;
+RegistryApi* gRegistry = nullptr;
+SystemQueries* gQueries = nullptr;
 } // namespace
 
 Module16& Modules16() {
@@ -26,6 +30,24 @@ Profile& Profiles() {
 
 void SetProfiles(Profile* profile) {
   gProfile = profile;
+}
+
+RegistryApi& Registries() {
+  if (!gRegistry) throw std::logic_error("no registry installed");
+  return *gRegistry;
+}
+
+void SetRegistry(RegistryApi* registry) {
+  gRegistry = registry;
+}
+
+SystemQueries& Queries() {
+  if (!gQueries) throw std::logic_error("no system queries installed");
+  return *gQueries;
+}
+
+void SetQueries(SystemQueries* queries) {
+  gQueries = queries;
 }
 
 } // namespace sys

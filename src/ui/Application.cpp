@@ -186,8 +186,8 @@ void TApplication::KeyPressed(TForm& form, TKey key) {
 }
 
 void TApplication::ControlFocused(TControl& control) {
-  if (TForm* form = control.ParentForm(); form && control.CanFocus())
-    form->SetActiveControl(&control);
+  TControl& target = control.FocusTarget();
+  if (TForm* form = target.ParentForm(); form && target.CanFocus()) form->SetActiveControl(&target);
 }
 
 void TApplication::MenuItemChosen(TMenuItem& item) {

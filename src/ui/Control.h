@@ -63,6 +63,8 @@ public:
 
   // Takes the focus when the user clicks it or tabs to it.
   virtual bool TabStop() const { return false; }
+  // The control that takes the focus when the user clicks this one or gives it a key.
+  virtual TControl& FocusTarget() { return *this; }
   // Can have the focus now: a tab stop, shown and enabled.
   bool CanFocus() const;
   // Input from the user, as the control's class understands it; true when the control used

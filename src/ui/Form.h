@@ -72,6 +72,9 @@ public:
   }
   // Brings a shown window to the front.
   void BringToFront();
+  // Places the window's outer bounds in the middle of the whole screen (halves truncated
+  // toward zero, so a window larger than the screen sticks out on both sides).
+  void CenterOnScreen();
 
   // Shown as soon as it is created, as the design says.
   bool DesignVisible = false;
@@ -86,7 +89,6 @@ public:
 
 private:
   FrameExtents Frame() const;
-  void CenterOnScreen();
   // The focus on showing: the active control when it can take it, else the first in tab order.
   void FocusFirst();
 

@@ -43,6 +43,12 @@ void TTrackBar::SetPageSize(int value) {
   Changed(Change::Options);
 }
 
+void TTrackBar::SetOrientation(TTrackBarOrientation value) {
+  if (value == FOrientation) return;
+  FOrientation = value;
+  Changed(Change::Options);
+}
+
 void TTrackBar::SetTickMarks(TTickMark value) {
   if (value == FTickMarks) return;
   FTickMarks = value;
@@ -105,6 +111,9 @@ std::optional<std::string> TTrackBar::GetPropertyText(const std::string& name) c
   if (name == "Position") return std::to_string(FPosition);
   if (name == "LineSize") return std::to_string(FLineSize);
   if (name == "PageSize") return std::to_string(FPageSize);
+  if (name == "Orientation")
+    return FOrientation == TTrackBarOrientation::trHorizontal ? "trHorizontal" : "trVertical";
+  if (name == "Frequency") return std::to_string(FFrequency);
   if (name == "TickMarks") return ToString(FTickMarks);
   if (name == "TickStyle") return ToString(FTickStyle);
   return TControl::GetPropertyText(name);

@@ -2,6 +2,8 @@
 
 #include "ui/Control.h"
 
+enum class TTrackBarOrientation { trHorizontal, trVertical };
+
 // A slider over Min..Max. Position is always within the range; a value the program sets moves
 // the slider without OnChange, which runs after each move of the user's (mouse or key) with
 // Position already holding the new value.
@@ -20,6 +22,8 @@ public:
   void SetLineSize(int value);
   int PageSize() const { return FPageSize; }
   void SetPageSize(int value);
+  TTrackBarOrientation Orientation() const { return FOrientation; }
+  void SetOrientation(TTrackBarOrientation value);
   TTickMark TickMarks() const { return FTickMarks; }
   void SetTickMarks(TTickMark value);
   // tsManual draws only the end ticks and those added by hand (this program adds none).
@@ -44,6 +48,7 @@ private:
   int FLineSize = 1;
   int FPageSize = 2;
   int FFrequency = 1;
+  TTrackBarOrientation FOrientation = TTrackBarOrientation::trHorizontal;
   TTickMark FTickMarks = TTickMark::tmBottomRight;
   TTickStyle FTickStyle = TTickStyle::tsAuto;
 };

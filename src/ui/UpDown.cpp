@@ -86,6 +86,11 @@ void TUpDown::Step(int direction) {
   if (OnClick) OnClick(this, direction > 0 ? TUDBtnType::btNext : TUDBtnType::btPrev);
 }
 
+TControl& TUpDown::FocusTarget() {
+  if (FAssociate) return *FAssociate;
+  return *this;
+}
+
 bool TUpDown::UserInput(const TUserInput& input) {
   switch (input.kind) {
   case TUserInput::Kind::Step:

@@ -40,6 +40,8 @@ public:
   enum class TUDBtnType { btNext, btPrev };
   std::function<void(TObject* sender, TUDBtnType button)> OnClick;
 
+  // Its arrows never take the focus: a click or a key sends it to the bound edit.
+  TControl& FocusTarget() override;
   // Step +1 is the up arrow, -1 the down arrow; the Up and Down keys do the same.
   bool UserInput(const TUserInput& input) override;
   std::optional<std::string> GetPropertyText(const std::string& name) const override;

@@ -126,10 +126,15 @@ start_x() {
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# openbox claims the screen (_NET_SUPPORTING_WM_CHECK) before it has finished starting; a
+# window mapped in between is sometimes never managed, and trayer's panel then never shows.
+# Its --startup command runs once it is ready.
+wm_ready() { wm_running && [ -e "$E2E_DIR/wm-ready" ]; }
+
 start_wm() {
-  openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+  openbox --sm-disable --startup "touch $E2E_DIR/wm-ready" >"$E2E_DIR/openbox.log" 2>&1 &
   E2E_HELPER_PIDS+=($!)
-  wait_until 10 wm_running || { cat "$E2E_DIR/openbox.log" >&2; fail "openbox did not start"; }
+  wait_until 10 wm_ready || { cat "$E2E_DIR/openbox.log" >&2; fail "openbox did not start"; }
 }
 
 tray_panel() { xdotool search --all --onlyvisible --pid "$TRAYER_PID" --classname '^panel$' 2>/dev/null | head -n1; }
@@ -292,3 +297,20 @@ title_buttons() {
     fi
   done | sort -k2,2n
 }
+
+# start_velmora_line EXEC_LINE [NAME=VALUE...]: runs a desktop entry's Exec line (no field
+# codes) in RUN_DIR as a desktop would, with the program under test as "velmora" on the PATH.
+start_velmora_line() {
+  local -a words
+  read -ra words <<<"$1"
+  shift
+  [ "${words[0]}" = velmora ] || fail "the Exec line does not start velmora: ${words[*]}"
+  mkdir -p "$E2E_DIR/bin"
+  ln -sf "$VELMORA" "$E2E_DIR/bin/velmora"
+  (cd "$RUN_DIR" && exec env PATH="$E2E_DIR/bin:$PATH" "$@" "${words[@]}") >"$E2E_DIR/velmora.log" 2>&1 &
+  VELMORA_PID=$!
+  log "started: ${words[*]} (pid $VELMORA_PID)"
+}
+
+# The Exec line of a desktop entry.
+exec_line() { sed -n 's/^Exec=//p' "$1"; }

@@ -16,6 +16,7 @@ wait_until 3 tray_icon_docked || {
   xwininfo -tree -id "$TRAY_PANEL" >&2
   fail "no window of velmora is embedded in trayer's panel"
 }
+! grep -q 'waiting' "$E2E_DIR/velmora.log" || fail "velmora waited for the tray that was there"
 icon=$(tray_icon)
 read -r ix iy iw ih < <(geometry "$icon")
 read -r px py pw ph < <(geometry "$TRAY_PANEL")

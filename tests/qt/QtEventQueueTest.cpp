@@ -65,13 +65,16 @@ TEST(QtEventQueueTest, PurgeDropsOnlyTheEventsAboutThatObject) {
   QtEventQueue queue;
   queue.Push(QtEventQueue::ControlClicked{&gone});
   queue.Push(QtEventQueue::TimerFired{&timer});
+  queue.Push(QtEventQueue::ControlInput{&gone, TUserInput::Text("x")});
   queue.Push(QtEventQueue::ControlClicked{&kept});
+  queue.Push(QtEventQueue::ControlFocused{&gone});
+  queue.Push(QtEventQueue::ControlInput{&kept, TUserInput::Step(1)});
   queue.Push(QtEventQueue::BoxClosed{3});
   queue.Push(QtEventQueue::BoxClosed{4});
   queue.Purge(&gone);
   queue.Purge(&timer);
   queue.PurgeBox(3);
-  EXPECT_EQ(DeliverAll(queue), (std::vector<std::string>{"click kept", "box 4"}));
+  EXPECT_EQ(DeliverAll(queue), (std::vector<std::string>{"click kept", "input kept", "box 4"}));
 
   // A purged timer is not held back as if it were still waiting.
   queue.Push(QtEventQueue::TimerFired{&timer});

@@ -157,6 +157,20 @@ private:
   DesktopSink& FNext;
 };
 
+// Everything that reaches the sink from what has happened so far: a click on the button is
+// posted to Qt behind it, and the events are dispatched until that click arrives.
+inline std::vector<std::string> DrainEvents(QtDesktop& desktop, RecordingSink& sink,
+                                            TButton& marker) {
+  const std::size_t first = sink.Events.size();
+  const std::string arrived = "click " + marker.Name();
+  auto* button = qobject_cast<QAbstractButton*>(desktop.WidgetOf(marker));
+  QMetaObject::invokeMethod(
+      button, [button] { button->click(); }, Qt::QueuedConnection);
+  while (sink.Events.size() <= first || sink.Events.back() != arrived)
+    desktop.WaitAndDispatch();
+  return {sink.Events.begin() + static_cast<std::ptrdiff_t>(first), sink.Events.end() - 1};
+}
+
 class QtFixture : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -168,18 +182,7 @@ protected:
     return qobject_cast<W*>(desktop.WidgetOf(control));
   }
 
-  // Everything that reaches the sink from what has happened so far: a click on the button is
-  // posted to Qt behind it, and the events are dispatched until that click arrives.
-  std::vector<std::string> Drain() {
-    std::size_t first = sink.Events.size();
-    auto* button = WidgetOf<QAbstractButton>(*form->Button1);
-    QMetaObject::invokeMethod(
-        button, [button] { button->click(); }, Qt::QueuedConnection);
-    while (sink.Events.empty() || sink.Events.size() <= first ||
-           sink.Events.back() != "click Button1")
-      desktop.WaitAndDispatch();
-    return {sink.Events.begin() + static_cast<std::ptrdiff_t>(first), sink.Events.end() - 1};
-  }
+  std::vector<std::string> Drain() { return DrainEvents(desktop, sink, *form->Button1); }
 
   QtDesktop desktop;
   TApplication app{desktop};

@@ -167,6 +167,20 @@ TEST_F(InputTest, UpDownStepsFromAValidTypedNumberElseFromItsLastPosition) {
   EXPECT_EQ(edit->Text(), "800");
 }
 
+TEST_F(InputTest, AnUpDownHandsTheFocusToItsEditWhoseArrowKeysStepIt) {
+  dialog->Show();
+  Input(*updown, TUserInput::Step(1));
+  Step([this](HeadlessDesktop&) { EXPECT_EQ(dialog->ActiveControl(), edit); });
+  // A key given to the up-down lands in its edit, as the arrows never hold the focus.
+  Key(*dialog, updown, TKey::Up);
+  Key(*dialog, edit, TKey::Down);
+  Key(*dialog, edit, TKey::Up);
+  Pump();
+  EXPECT_EQ(dialog->ActiveControl(), edit);
+  EXPECT_EQ(updown->Position(), 300);
+  EXPECT_EQ(edit->Text(), "300");
+}
+
 TEST_F(InputTest, UpDownStopsAtItsEndsAndRefusedStepsChangeNothing) {
   dialog->Show();
   Input(*updown, TUserInput::Step(-1));

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "qt/QtPeer.h"
+#include "qt/QtPeerContext.h"
+
+#include <QGroupBox>
+
+class TGroupBox;
+
+// A group box: a frame with its caption as the title; the children stand inside it.
+class QtGroupBox : public QGroupBox, public QtPeer {
+public:
+  QtGroupBox(TGroupBox& box, QWidget* parent, QtPeerContext& context);
+  QWidget& Widget() override { return *this; }
+  void Apply(Change what) override;
+
+private:
+  TGroupBox& FBox;
+  QPalette FDefaultPalette;
+};

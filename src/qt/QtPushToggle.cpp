@@ -1,0 +1,33 @@
+#include "qt/QtPushToggle.h"
+
+#include "qt/QtConvert.h"
+#include "qt/QtEventQueue.h"
+#include "ui/CheckBox.h"
+#include "ui/RadioButton.h"
+
+#include <QSignalBlocker>
+
+QtPushToggle::QtPushToggle(TButtonControl& control, QWidget* parent, QtPeerContext& context)
+    : QPushButton(parent), FControl(control), FDefaultPalette(palette()) {
+  setCheckable(true);
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, [this, &events = context.events] {
+    events.Push(QtEventQueue::ControlClicked{&FControl});
+    Apply(Change::Value);
+  });
+}
+
+bool QtPushToggle::Checked() const {
+  if (auto* box = dynamic_cast<const TCheckBox*>(&FControl)) return box->Checked();
+  if (auto* radio = dynamic_cast<const TRadioButton*>(&FControl)) return radio->Checked();
+  return false;
+}
+
+void QtPushToggle::Apply(Change what) {
+  const QSignalBlocker quiet(this);
+  const bool all = what == Change::Created;
+  if (all || what == Change::Value) setChecked(Checked());
+  if (all || what == Change::Caption) setText(ToQString(FControl.Caption()));
+  ApplyFont(*this, FControl, what, FDefaultPalette, QPalette::ButtonText);
+  ApplyCommon(*this, FControl, what);
+}

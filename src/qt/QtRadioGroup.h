@@ -1,0 +1,34 @@
+#pragma once
+
+#include "qt/QtPeer.h"
+#include "qt/QtPeerContext.h"
+
+#include <QGroupBox>
+
+#include <vector>
+
+class QRadioButton;
+class TRadioGroup;
+
+// A radio group: a frame titled with the caption, one radio button per item, filling the
+// columns top to bottom. A click on an item is queued as its selection; the buttons keep
+// showing the model's item until the model has taken it.
+class QtRadioGroup : public QGroupBox, public QtPeer {
+public:
+  QtRadioGroup(TRadioGroup& group, QWidget* parent, QtPeerContext& context);
+  QWidget& Widget() override { return *this; }
+  void Apply(Change what) override;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void ApplyItems();
+  void ApplyIndex();
+  void Arrange();
+
+  TRadioGroup& FGroup;
+  QtEventQueue& FEvents;
+  QPalette FDefaultPalette;
+  std::vector<QRadioButton*> FButtons;
+};

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The about window from the menu bar (alt+H, A): borderless, exactly 425 x 249 and centred on
+# the screen; a click on a link hands its target to xdg-open as one argument; the main window
+# takes no input while it is open; "Close" hides it.
+source "$(dirname "$0")/session.sh"
+e2e_init "$@"
+start_x
+start_wm
+start_tray
+
+# A stand-in opener that writes down its arguments, one a line, after their count.
+mkdir -p "$E2E_DIR/bin"
+cat >"$E2E_DIR/bin/xdg-open" <<'OPENER'
+#!/bin/sh
+{ echo "$#"; printf '%s\n' "$@"; } >>"${0%/bin/xdg-open}/opened"
+OPENER
+chmod +x "$E2E_DIR/bin/xdg-open"
+
+start_velmora PATH="$E2E_DIR/bin:$PATH"
+win=$(wait_window 10 '^Velmora Ver0\.11$')
+xdotool windowactivate --sync "$win" key alt+h
+sleep 0.3
+xdotool key a
+about=$(wait_window 5 '^このプログラムについて$')
+sleep 0.5
+read -r x y w h < <(geometry "$about")
+log "about window ${w}x${h}+${x}+${y}"
+[ "$w $h" = "425 249" ] || fail "the about window is ${w}x${h}, not 425x249"
+[ "$x $y" = "$(((E2E_SCREEN_W - 425) / 2)) $(((E2E_SCREEN_H - 249) / 2))" ] ||
+  fail "the about window stands at $x,$y, not in the middle of the screen"
+screenshot "$about" "$ARTIFACTS/about.png"
+
+# "Private MailBox ": the group box at 56,96 in the window, the link at 80,56 in the box.
+xdotool mousemove --sync $((x + 56 + 80 + 20)) $((y + 96 + 56 + 10)) click 1
+opened() { [ -s "$E2E_DIR/opened" ]; }
+wait_until 5 opened || fail "no link reached xdg-open"
+sleep 0.3
+[ "$(cat "$E2E_DIR/opened")" = "$(printf '1\nmailto:hoshizora@example.org')" ] ||
+  fail "xdg-open was given: $(tr '\n' ' ' <"$E2E_DIR/opened")"
+
+# The main window takes no input meanwhile: its close box (alt+F4) does not end the program.
+xdotool windowactivate "$win" 2>/dev/null || true
+sleep 0.3
+xdotool key alt+F4
+sleep 0.5
+process_alive "$VELMORA_PID" || fail "the main window's close box ended the program behind the about window"
+[ -n "$(velmora_windows '^このプログラムについて$')" ] || fail "the about window went away"
+
+# "Close" at 8,56, 161 x 25.
+xdotool mousemove --sync $((x + 8 + 80)) $((y + 56 + 12)) click 1
+closed() { [ -z "$(velmora_windows '^このプログラムについて$')" ]; }
+wait_until 5 closed || fail "the about window is still shown after Close"
+log "pass"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The Debian package: built with CPack, it names the Qt runtime and the IPA fonts among its
+# dependencies (all of them packages this machine knows), installs with dpkg into an empty
+# root, puts every file where the freedesktop conventions look for it, and removes cleanly.
+# The installed root is left in OUT/root for the end-to-end test of the installed program.
+set -euo pipefail
+build=$1
+out=$2
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+rm -rf "$out"
+mkdir -p "$out"
+cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+  fail "cpack failed: $(cat "$out/cpack.log")"
+deb=$(find "$out" -maxdepth 1 -name 'velmora_*.deb')
+[ -n "$deb" ] || fail "no velmora_*.deb in $out"
+echo "package: $deb"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in libqt6widgets6 libqt6gui6 fonts-ipafont-gothic fonts-ipafont-mincho; do
+  grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
+done
+# Each dependency must be a package Debian has: the ones CI installs are installed here.
+for name in $(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*\)//; s/\|.*//; s/ //g'); do
+  dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" ||
+    fail "dependency $name is not an installed package"
+done
+
+root=$out/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+: >"$root/var/lib/dpkg/status"
+# A machine that leaves out manual pages and docs (path-exclude in dpkg.cfg.d, as container
+# images do) would install less than a user's machine; include everything here.
+force=(--force-depends --path-include='/*')
+[ "$(id -u)" -eq 0 ] || force+=(--force-not-root --force-bad-path)
+dpkg --root="$root" --log=/dev/null "${force[@]}" -i "$deb" >"$out/dpkg.log" 2>&1 ||
+  fail "dpkg -i failed: $(cat "$out/dpkg.log")"
+dpkg --root="$root" -s velmora | grep -q '^Status: install ok installed$' ||
+  fail "velmora is not installed in $root"
+
+expect_file() { [ -f "$root/$1" ] || fail "not installed: /$1"; }
+expect_file usr/bin/velmora
+[ -x "$root/usr/bin/velmora" ] || fail "/usr/bin/velmora is not executable"
+[ "$("$root/usr/bin/velmora" --version)" = "velmora 0.11" ] || fail "the installed velmora does not answer --version"
+
+expect_file usr/share/applications/velmora.desktop
+problems=$(desktop-file-validate "$root/usr/share/applications/velmora.desktop" 2>&1) || true
+[ -z "$problems" ] || fail "the installed desktop entry: $problems"
+icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/velmora.desktop")
+for size in 32 128; do
+  png=usr/share/icons/hicolor/${size}x${size}/apps/$icon.png
+  expect_file "$png"
+  [ "$(identify -format '%wx%h' "$root/$png")" = "${size}x${size}" ] ||
+    fail "/$png is $(identify -format '%wx%h' "$root/$png"), not ${size}x${size}"
+done
+
+expect_file usr/share/man/man1/velmora.1.gz
+page=$(env -i PATH="$PATH" LANG=C.UTF-8 man -l "$root/usr/share/man/man1/velmora.1.gz" 2>&1) ||
+  fail "the installed manual page does not render"
+grep -q 'VELMORA_RESOURCES' <<<"$page" || fail "the installed manual page lacks its text"
+
+autostart=usr/share/doc/velmora/examples/velmora-autostart.desktop
+expect_file "$autostart"
+[ "$(sed -n 's/^Exec=//p' "$root/$autostart")" = "velmora /m" ] || fail "the autostart example does not start velmora /m"
+
+# Removing leaves nothing of the package behind.
+cp -a "$root" "$out/removed"
+dpkg --root="$out/removed" --log=/dev/null "${force[@]}" -r velmora >>"$out/dpkg.log" 2>&1 ||
+  fail "dpkg -r failed: $(cat "$out/dpkg.log")"
+left=$(cd "$out/removed" && find . -path ./var -prune -o -type f -print)
+[ -z "$left" ] || fail "left after removal: $left"
+rm -rf "$out/removed"
+echo pass

@@ -1,0 +1,136 @@
+#include "QtControlsForm.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTabBar>
+#include <QTextBlock>
+
+#include <stdexcept>
+
+namespace {
+
+using QtControlsTest = QtControlsFixture;
+
+TEST_F(QtControlsTest, EveryControlKindOfTheLayerHasItsOwnPeer) {
+  struct Case {
+    TControl* control;
+    const char* widget;
+  };
+  const Case cases[] = {
+      {form, "QtFormWindow"},
+      {form->Panel1, "QtPanel"},
+      {form->PageControl1, "QtPageControl"},
+      {form->TabSheet1, "QtTabSheet"},
+      {form->GroupBox1, "QGroupBox"},
+      {form->TrackBar1, "QSlider"},
+      {form->Edit1, "QLineEdit"},
+      {form->UpDown1, "QtUpDown"},
+      {form->Edit2, "QLineEdit"},
+      {form->CheckBox1, "QCheckBox"},
+      {form->CheckBox2, "QPushButton"},
+      {form->RadioButton1, "QRadioButton"},
+      {form->RadioButton3, "QPushButton"},
+      {form->RadioGroup1, "QGroupBox"},
+      {form->ComboBox1, "QComboBox"},
+      {form->Memo1, "QPlainTextEdit"},
+      {form->Label1, "QLabel"},
+      {form->OkButton, "QPushButton"},
+      {main->Gauge1, "QtGaugeWidget"},
+      {main->ProgressBar1, "QProgressBar"},
+  };
+  for (const Case& c : cases) {
+    QWidget* widget = desktop.WidgetOf(*c.control);
+    ASSERT_NE(widget, nullptr) << c.control->Name();
+    EXPECT_EQ(widget->objectName().toStdString(), c.control->Name());
+    const char* kind = typeid(*widget).name();
+    EXPECT_TRUE(widget->inherits(c.widget) || std::string(kind).find(c.widget) != std::string::npos)
+        << c.control->Name() << " is a " << widget->metaObject()->className();
+  }
+}
+
+TEST_F(QtControlsTest, KindWithoutAPeerFailsLoudly) {
+  class TStranger : public TControl {
+  public:
+    using TControl::TControl;
+  };
+  auto* stranger = new TStranger(form);
+  stranger->SetName("Stranger1");
+  EXPECT_THROW(stranger->SetParent(form->Panel1), std::logic_error);
+  delete stranger;
+}
+
+TEST_F(QtControlsTest, WidgetsShowTheModelsValues) {
+  auto* edit = WidgetOf<QLineEdit>(*form->Edit1);
+  EXPECT_EQ(edit->text(), "5") << "the up-down wrote its position";
+  EXPECT_TRUE(edit->alignment() & Qt::AlignRight);
+  EXPECT_TRUE(WidgetOf<QPushButton>(*form->CheckBox2)->isCheckable());
+
+  auto* tabs = desktop.WidgetOf(*form->PageControl1)->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(1), "Second");
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  EXPECT_FALSE(desktop.WidgetOf(*form->TabSheet2)->isVisibleTo(desktop.WidgetOf(*form)));
+
+  auto* memo = WidgetOf<QPlainTextEdit>(*form->Memo1);
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(memo->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+
+  auto* group = WidgetOf<QGroupBox>(*form->RadioGroup1);
+  EXPECT_EQ(group->findChildren<QRadioButton*>().size(), 3);
+}
+
+// Every value the program sets shows on the screen and none comes back as the user's input:
+// the handlers see only the program's own changes.
+TEST_F(QtControlsTest, ValuesTheProgramSetsDoNotComeBackAsInput) {
+  form->Show();
+  form->Events.clear();
+  form->TrackBar1->SetPosition(7);
+  form->Edit2->SetText("typed by the program");
+  form->UpDown1->SetPosition(9);
+  form->RadioGroup1->SetItemIndex(2);
+  form->ComboBox1->SetItemIndex(1);
+  form->PageControl1->SetActivePageIndex(1);
+  form->Memo1->SetLines({"one",     "two",       "three",    "four",     "five",
+                         "six",     "seven",     "eight",    "nine",     "ten",
+                         "eleven",  "twelve",    "thirteen", "fourteen", "fifteen",
+                         "sixteen", "seventeen", "eighteen", "nineteen", "twenty"});
+  form->Memo1->SetTopLine(5);
+  const std::vector<std::string> handled = form->Events;
+  form->CheckBox1->SetChecked(true);
+  form->CheckBox2->SetChecked(true);
+  form->RadioButton2->SetChecked(true);
+
+  EXPECT_EQ(WidgetOf<QSlider>(*form->TrackBar1)->value(), 7);
+  EXPECT_EQ(WidgetOf<QLineEdit>(*form->Edit2)->text(), "typed by the program");
+  EXPECT_EQ(WidgetOf<QLineEdit>(*form->Edit1)->text(), "9");
+  auto buttons = WidgetOf<QGroupBox>(*form->RadioGroup1)->findChildren<QRadioButton*>();
+  EXPECT_TRUE(buttons[2]->isChecked());
+  EXPECT_FALSE(buttons[0]->isChecked());
+  EXPECT_EQ(WidgetOf<QComboBox>(*form->ComboBox1)->currentIndex(), 1);
+  EXPECT_EQ(desktop.WidgetOf(*form->PageControl1)->findChild<QTabBar*>()->currentIndex(), 1);
+  EXPECT_TRUE(desktop.WidgetOf(*form->TabSheet2)->isVisible());
+  EXPECT_FALSE(desktop.WidgetOf(*form->TabSheet1)->isVisible());
+  EXPECT_EQ(WidgetOf<QCheckBox>(*form->CheckBox1)->checkState(), Qt::Checked);
+  EXPECT_TRUE(WidgetOf<QPushButton>(*form->CheckBox2)->isChecked());
+  EXPECT_TRUE(WidgetOf<QRadioButton>(*form->RadioButton2)->isChecked());
+  auto* memo = WidgetOf<QPlainTextEdit>(*form->Memo1);
+  EXPECT_EQ(memo->document()->blockCount(), 20);
+  EXPECT_EQ(memo->cursorForPosition({2, 2}).block().text(), "six") << "TopLine in view";
+
+  // The edits report every change, as the platform's do; the rest report none of the program's.
+  EXPECT_EQ(handled, (std::vector<std::string>{"Edit2", "Edit1"}));
+  EXPECT_EQ(Drain(), std::vector<std::string>{});
+}
+
+} // namespace
