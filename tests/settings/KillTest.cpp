@@ -14,12 +14,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -57,11 +59,26 @@ void WriteRound(const std::string& path, int round) {
     file.WriteString(kKeys[k].section, kKeys[k].name, ValueOf(round, k));
 }
 
-// The file's layout never changes: the keys' places are fixed, only values differ.
-const std::regex kLayout("\\[Indication\\]\nFront=(.*)\nPColor=(.*)\nAlign=(.*)\n"
-                         "\\[Condition\\]\nTime=(.*)\nSerch=(.*)\n");
-// Each key's match group in kLayout.
-constexpr int kGroup[kKeyCount] = {1, 2, 4, 5, 3};
+// The file's layout never changes: the keys' places are fixed, only values differ. The values
+// by key, or nothing when any line is not where it belongs.
+std::optional<std::vector<std::string>> ValuesIn(const std::string& text) {
+  static const char* const kLines[] = {
+      "[Indication]", "Front=", "PColor=", "Align=", "[Condition]", "Time=", "Serch="};
+  // Each key's line in kLines.
+  static const int kLineOf[kKeyCount] = {1, 2, 5, 6, 3};
+  std::istringstream in(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  if (lines.size() != std::size(kLines) || text.empty() || text.back() != '\n') return std::nullopt;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].starts_with(kLines[i]) || (kLines[i][0] == '[' && lines[i] != kLines[i]))
+      return std::nullopt;
+  std::vector<std::string> values;
+  for (int k = 0; k < kKeyCount; ++k)
+    values.push_back(lines[kLineOf[k]].substr(std::string(kLines[kLineOf[k]]).size()));
+  return values;
+}
 
 int Temporaries(const TempDir& dir) {
   int count = 0;
@@ -115,11 +132,11 @@ int main(int argc, char** argv) {
     ::waitpid(child, &status, 0);
 
     const std::string text = ReadBytes(path);
-    std::smatch match;
+    const auto values = ValuesIn(text);
     int changed = 0;
-    bool whole = std::regex_match(text, match, kLayout);
+    bool whole = values.has_value();
     for (int k = 0; whole && k < kKeyCount; ++k) {
-      const std::string value = match[kGroup[k]].str();
+      const std::string& value = (*values)[k];
       if (value == ValueOf(round, k)) {
         changed += value != known[k];
         known[k] = value;
