@@ -124,8 +124,12 @@ std::string IniWithValue(std::string_view text, std::string_view section, std::s
   }
   std::size_t at = where.sectionFound ? where.insertAt : text.size();
   updated.append(text.substr(0, at));
-  // The line before the insertion point may be the file's last, without a line break.
-  if (at > 0 && text[at - 1] != '\n') updated += where.lineBreak;
+  // The line before the insertion point may be the file's last, without a line break. A lone
+  // CR there gets its LF: a CR of its own on that line would become part of its value.
+  if (at > 0 && text[at - 1] == '\r')
+    updated += '\n';
+  else if (at > 0 && text[at - 1] != '\n')
+    updated += where.lineBreak;
   if (!where.sectionFound) {
     updated.append("[").append(section).append("]") += where.lineBreak;
   }
