@@ -1,6 +1,7 @@
 // The velmora executable: the program with real windows, through the Qt desktop.
 
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "qt/QtDesktop.h"
 #include "qt/QtPlatformChoice.h"
 #include "qt/QtTrayWait.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   if (const auto code = AnswerInfoOption(argc, argv, std::cout)) return *code;
   // Decided once, before Qt picks its platform.
   ChoosePlatform(argc, argv);
+  if (int code = CheckDisplay(argc, argv)) return code;
   // Qt takes its own options (-display, -platform, ...) out of the command line first.
   QApplication qtApplication(argc, argv);
   std::vector<std::string> args(argv + 1, argv + argc);

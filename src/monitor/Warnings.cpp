@@ -30,7 +30,7 @@ void ResetWarningBoxes() {
 }
 
 void WarningStep(TWarningState& w, const TResourceSample& sample, std::int32_t serch,
-                 const WarningBox& box) {
+                 const WarningBox& box, bool boxOpen) {
   if (sample.SysFree <= 50) {
     w.Level30 = false;
     w.Level10 = false;
@@ -41,7 +41,7 @@ void WarningStep(TWarningState& w, const TResourceSample& sample, std::int32_t s
     }
     // AllowWarnings is tested once: the boxes of one tick follow each other, and each check
     // reads the flags as the ticks nested in the box before left them.
-    if (w.AllowWarnings && WarningBoxesOpen == 0) {
+    if (w.AllowWarnings && WarningBoxesOpen == 0 && !boxOpen) {
       if (w.Level10 && w.Armed10)
         ShowWarning(w, w.Armed10,
                     "システムリソース残りが10%を割りました。このままでは非常に危険です。",

@@ -42,7 +42,17 @@ void TMainForm::ShowSample() {
 }
 
 void TMainForm::Button1Click(TObject*) {
-  TakeSample();
+  if (Application->BoxOpen()) {
+    // A tick nested in an open box: a failing reading would stack an error box on it; the
+    // first tick after the box is closed reports the failure if it persists.
+    try {
+      TakeSample();
+    } catch (const Exception&) {
+      return;
+    }
+  } else {
+    TakeSample();
+  }
   ShowSample();
   const TResourceSample& s = ResourceSample;
   sys1->SetCaption("システムリソース残り " + Percent(s.SysFree));
@@ -50,10 +60,12 @@ void TMainForm::Button1Click(TObject*) {
   USER1->SetCaption("USERリソース残り " + Percent(s.UserFree));
   TrayIcon1->SetHint("Sys:" + Percent(s.SysFree) + " GDI:" + Percent(s.GdiFree) +
                      " USER:" + Percent(s.UserFree));
-  WarningStep(WarningState, ResourceSample, Serch(),
-              [](const char* text, const char* caption, unsigned flags) {
-                Application->MessageBox(text, caption, flags);
-              });
+  WarningStep(
+      WarningState, ResourceSample, Serch(),
+      [](const char* text, const char* caption, unsigned flags) {
+        Application->MessageBox(text, caption, flags);
+      },
+      Application->BoxOpen());
 }
 
 void TMainForm::Timer2Timer(TObject*) {

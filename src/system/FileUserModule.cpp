@@ -1,9 +1,9 @@
 #include "system/FileUserModule.h"
 
-#include <charconv>
-#include <fstream>
-#include <string>
-#include <string_view>
+#include "system/Diagnostics.h"
+#include "system/RegularFile.h"
+#include "system/ResourceText.h"
+
 #include <utility>
 
 namespace sys {
@@ -13,14 +13,18 @@ namespace {
 constexpr std::int32_t kFileNotFound = 2;
 // Anything longer is not a hand-written file of three numbers.
 constexpr std::size_t kMaxFileSize = 256;
-constexpr std::string_view kBlanks = " \t\r\n";
 
 } // namespace
 
 FileUserModule::FileUserModule(std::filesystem::path file) : FFile(std::move(file)) {}
 
 std::int32_t FileUserModule::Load(const std::string& fileName) {
-  if (fileName != "user.exe" || !std::ifstream(FFile)) return kFileNotFound;
+  if (fileName != "user.exe") return kFileNotFound;
+  ReadError error;
+  if (!ReadRegularFile(FFile.string(), kMaxFileSize, error) && error.kind != ReadError::TooBig) {
+    ReportCause("VELMORA_RESOURCES: " + FFile.string() + ": " + error.Describe());
+    return kFileNotFound;
+  }
   return kUserHandle;
 }
 
@@ -40,27 +44,13 @@ std::uint16_t FileUserModule::Call(std::uint32_t address, std::uint16_t kind) {
 }
 
 std::optional<std::array<std::uint16_t, 3>> FileUserModule::ReadValues() const {
-  std::ifstream in(FFile, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text(kMaxFileSize + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) return std::nullopt;
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxFileSize) return std::nullopt;
-
-  std::array<std::uint16_t, 3> values{};
-  std::string_view rest = text;
-  for (auto& value : values) {
-    const auto start = rest.find_first_not_of(kBlanks);
-    if (start == std::string_view::npos) return std::nullopt;
-    rest.remove_prefix(start);
-    const auto word = rest.substr(0, rest.find_first_of(kBlanks));
-    // from_chars takes no sign for an unsigned type and reports values above 65535.
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-    rest.remove_prefix(word.size());
+  ReadError error;
+  const auto text = ReadRegularFile(FFile.string(), kMaxFileSize, error);
+  const auto values = text ? ParseResourceText(*text) : std::nullopt;
+  if (!values) {
+    const std::string why = text ? "not three numbers from 0 to 65535" : error.Describe();
+    ReportCause("VELMORA_RESOURCES: " + FFile.string() + ": " + why);
   }
-  if (rest.find_first_not_of(kBlanks) != std::string_view::npos) return std::nullopt;
   return values;
 }
 

@@ -1,10 +1,8 @@
 #include "system/RegistryText.h"
 
-#include <cerrno>
+#include "system/RegularFile.h"
+
 #include <charconv>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sys {
 
@@ -151,30 +149,8 @@ void LoadRegistryText(std::string_view text, MemoryRegistry& registry) {
 }
 
 std::optional<std::string> ReadRegistryFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  // One byte more than allowed tells a file that is too large, also one that grows meanwhile.
-  std::string text(kMaxFileSize + 1, '\0');
-  std::size_t length = 0;
-  while (length < text.size()) {
-    ssize_t n = ::read(fd, text.data() + length, text.size() - length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    length += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  if (length > kMaxFileSize) return std::nullopt;
-  text.resize(length);
-  return text;
+  ReadError error;
+  return ReadRegularFile(path, kMaxFileSize, error);
 }
 
 } // namespace sys

@@ -83,7 +83,7 @@ public:
   std::function<void(TObject* sender, TCloseAction& action)> OnClose;
 
   // Completes creation: the window gets its peer and OnCreate runs under the exception guard.
-  void Loaded();
+  void Loaded() override;
 
   std::optional<std::string> GetPropertyText(const std::string& name) const override;
 

@@ -82,6 +82,8 @@ const Edit kEdits[] = {
      "Condition", "Limit", "10", "[Indication]\nColour=3\n[Condition]\nLimit=10\n"},
     {"a new key after a header without a break", "[Indication]", "Indication", "Colour", "3",
      "[Indication]\nColour=3\n"},
+    {"a last line ending in a lone CR keeps its value", "[Indication]\r\nColour=3\r", "Indication",
+     "Limit", "1", "[Indication]\r\nColour=3\r\nLimit=1\r\n"},
     {"new lines follow the file's CRLF", "[Indication]\r\nColour=3\r\n", "Condition", "Limit", "10",
      "[Indication]\r\nColour=3\r\n[Condition]\r\nLimit=10\r\n"},
     {"only the first of duplicate sections and keys changes",

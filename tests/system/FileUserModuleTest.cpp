@@ -1,11 +1,16 @@
 #include "system/FileUserModule.h"
 
+#include "system/Diagnostics.h"
+
+#include "InChild.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 using sys::FileUserModule;
 
@@ -118,6 +123,38 @@ TEST_F(ResourceFile, OnlyUserExeAndGetFreeSystemResourcesAnswer) {
   EXPECT_EQ(module.Lookup(handle, "GetFreeSpace"), 0u);
   EXPECT_EQ(module.Call(kAddress + 1, 1), 0);
   EXPECT_EQ(module.Call(kAddress, 3), 0);
+}
+
+TEST_F(ResourceFile, WhatIsNotARegularFileFailsLoadWithoutBlocking) {
+  ASSERT_EQ(::mkfifo(File.c_str(), 0666), 0);
+  std::filesystem::create_directory(Dir / "folder");
+  for (const auto& path : {File, Dir / "folder"}) {
+    SCOPED_TRACE(path.string());
+    auto failed = InChild(5, [&] {
+      FileUserModule module(path);
+      return module.Load("user.exe") < 32 && ReadAll(module) == Values{100, 100, 100};
+    });
+    EXPECT_EQ(failed, std::optional<bool>(true));
+  }
+}
+
+TEST_F(ResourceFile, EachCauseOfAFailureIsToldOnceWithThePathAndTheReason) {
+  std::vector<std::string> lines;
+  sys::SetCauseSink([&](const std::string& line) { lines.push_back(line); });
+  FileUserModule module(File);
+  const std::string where = "VELMORA_RESOURCES: " + File.string() + ": ";
+  for (int i = 0; i < 3; ++i)
+    EXPECT_LT(module.Load("user.exe"), 32);
+  Save("1 2");
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(module.Lookup(FileUserModule::kUserHandle, "GetFreeSystemResources"), 0u);
+  Remove("resources");
+  ASSERT_EQ(::mkfifo(File.c_str(), 0666), 0);
+  EXPECT_LT(module.Load("user.exe"), 32);
+  sys::SetCauseSink(nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{where + "No such file or directory",
+                                             where + "not three numbers from 0 to 65535",
+                                             where + "not a regular file"}));
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace sys {
+
+// A locked temporary file beside a file it is to replace. It has no name while it is written
+// (where the file system allows), so a write killed at any point leaves nothing behind; it gets
+// a name "<file>.XXXXXX" only for the rename. A named one outlives a kill only in that short
+// window, and the next write removes it: its lock died with its writer.
+class Temporary {
+public:
+  // Opens one in directory dir for the file called base; Fd() < 0 and Error() tell a failure.
+  // named: a named one from the start, where an unnamed one could not be linked.
+  Temporary(const std::string& dir, const std::string& base, bool named = false);
+  ~Temporary();
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+
+  int Fd() const { return FFd; }
+  int Error() const { return FError; }
+  // Puts the temporary in the place of dir/base at once. False (errno set) when it could not;
+  // the destructor then removes whatever was made.
+  bool ReplaceTarget();
+
+private:
+  bool GiveName();
+
+  std::string FDir;
+  std::string FBase;
+  std::string FName; // the temporary's path once it has one
+  int FFd = -1;
+  int FError = 0;
+  bool FDone = false;
+};
+
+// Removes the temporaries of dir/base that killed writes left: named as above, regular, ours
+// and not locked by a live writer.
+void RemoveStaleTemporaries(const std::string& dir, const std::string& base);
+
+} // namespace sys
