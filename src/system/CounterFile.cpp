@@ -1,6 +1,7 @@
 #include "system/CounterFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,22 +11,32 @@ namespace sys {
 
 namespace {
 
-int OpenRegular(const std::filesystem::path& path) {
+// error is errno when the open fails, 0 when the file is not a regular file.
+int OpenRegular(const std::filesystem::path& path, int& error) {
   // Non-blocking so that a FIFO cannot hold up the open; it is refused right after.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return -1;
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = 0;
     ::close(fd);
     return -1;
   }
   return fd;
 }
 
+int OpenRegular(const std::filesystem::path& path) {
+  int ignored = 0;
+  return OpenRegular(path, ignored);
+}
+
 } // namespace
 
 CounterFile::CounterFile(std::filesystem::path path) : FPath(std::move(path)) {
-  FFd = OpenRegular(FPath);
+  FFd = OpenRegular(FPath, FError);
 }
 
 CounterFile::~CounterFile() {
@@ -46,15 +57,19 @@ CounterFile& CounterFile::operator=(CounterFile&& other) noexcept {
 
 bool CounterFile::Reopen() {
   Close();
-  FFd = OpenRegular(FPath);
+  FFd = OpenRegular(FPath, FError);
   return IsOpen();
+}
+
+std::string CounterFile::Failure() const {
+  return FPath.string() + ": " + (FError ? std::strerror(FError) : "not a regular file");
 }
 
 void CounterFile::Close() {
   if (FFd >= 0) ::close(std::exchange(FFd, -1));
 }
 
-std::optional<std::string_view> CounterFile::Read(std::span<char> buffer) const {
+std::optional<std::string_view> CounterFile::Read(std::span<char> buffer) {
   if (FFd < 0) return std::nullopt;
   // One read: /proc and cgroup files hand over their whole text at once, and a second read
   // would make the kernel format it all again.
@@ -62,7 +77,10 @@ std::optional<std::string_view> CounterFile::Read(std::span<char> buffer) const 
   do {
     size = ::pread(FFd, buffer.data(), buffer.size(), 0);
   } while (size < 0 && errno == EINTR);
-  if (size < 0) return std::nullopt;
+  if (size < 0) {
+    FError = errno;
+    return std::nullopt;
+  }
   return std::string_view(buffer.data(), static_cast<std::size_t>(size));
 }
 

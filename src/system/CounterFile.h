@@ -23,17 +23,22 @@ public:
   CounterFile& operator=(const CounterFile&) = delete;
 
   bool IsOpen() const { return FFd >= 0; }
+  const std::filesystem::path& Path() const { return FPath; }
   // Opens the file by its path again, whatever the path names now; false when it cannot.
   bool Reopen();
   // Gives up the file: reads fail until Reopen.
   void Close();
   // The file's text from its start, cut at the buffer's size; nothing when the file is not
   // open or the read fails.
-  std::optional<std::string_view> Read(std::span<char> buffer) const;
+  std::optional<std::string_view> Read(std::span<char> buffer);
+  // Why the last open or read failed, with the file's path, for the user's diagnosis.
+  std::string Failure() const;
 
 private:
   std::filesystem::path FPath;
   int FFd = -1;
+  // errno of the last failure; 0 for a file that is not a regular file.
+  int FError = 0;
 };
 
 // The whole text of a small file read once (mount tables and the like), or nothing when it

@@ -2,6 +2,7 @@
 
 #include "system/CgroupLevels.h"
 #include "system/CounterText.h"
+#include "system/Diagnostics.h"
 
 #include <algorithm>
 #include <utility>
@@ -30,9 +31,11 @@ std::uint16_t Percent(Count free, Count total) {
 
 // A machine-wide counter file's text; one that fails is opened again by its path once.
 std::optional<std::string_view> ReadMachineFile(CounterFile& file, std::span<char> buffer) {
-  if (!file.IsOpen() && !file.Reopen()) return std::nullopt;
-  auto text = file.Read(buffer);
+  std::optional<std::string_view> text;
+  if (file.IsOpen() || file.Reopen()) text = file.Read(buffer);
   if (!text && file.Reopen()) text = file.Read(buffer);
+  // The boxes keep their fixed texts; the user learns the real cause here, once.
+  if (!text) ReportCause(file.Failure());
   return text;
 }
 
@@ -62,7 +65,10 @@ std::int32_t KernelUserModule::Load(const std::string& fileName) {
   if (fileName != "user.exe") return kFileNotFound;
   // Costs nothing while every counter file is open; one that was lost is looked for again.
   for (CounterFile* file : {&FMeminfo, &FLoadavg, &FThreadsMax, &FPidMax})
-    if (!file->IsOpen() && !file->Reopen()) return kFileNotFound;
+    if (!file->IsOpen() && !file->Reopen()) {
+      ReportCause(file->Failure());
+      return kFileNotFound;
+    }
   return kUserHandle;
 }
 
@@ -116,7 +122,10 @@ std::optional<std::uint16_t> KernelUserModule::MachineMemory(Buffer buffer) {
   if (const auto meminfo = ReadMachineFile(FMeminfo, buffer)) {
     const auto total = FieldOf(*meminfo, "MemTotal:");
     const auto available = FieldOf(*meminfo, "MemAvailable:");
-    if (total && available && *total != 0) percent = Percent(*available, *total);
+    if (total && available && *total != 0)
+      percent = Percent(*available, *total);
+    else
+      ReportCause(FMeminfo.Path().string() + ": no MemTotal and MemAvailable to read");
   }
   FMemoryRead = percent.has_value();
   return percent;
@@ -132,6 +141,9 @@ std::optional<std::uint16_t> KernelUserModule::MachineTasks(Buffer buffer) {
     // Thread ids come from the pid space, which never hands out pid_max itself.
     const Count limit = std::min(*threadsMax, *pidMax - 1);
     percent = Percent(Minus(limit, *tasks), limit);
+  } else if (threadsMax && pidMax && loadavg) {
+    ReportCause(FLoadavg.Path().string() + ", " + FThreadsMax.Path().string() + ", " +
+                FPidMax.Path().string() + ": no task count and limit to read");
   }
   FTasksRead = percent.has_value();
   return percent;

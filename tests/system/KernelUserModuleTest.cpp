@@ -1,4 +1,5 @@
 #include "system/KernelUserModule.h"
+#include "system/Diagnostics.h"
 
 #include "TempDir.h"
 
@@ -287,6 +288,28 @@ TEST_F(KernelTree, UnreadableSourceFailsLoadOrLookup) {
     EXPECT_EQ(handle, KernelUserModule::kUserHandle);
     EXPECT_EQ(module.Lookup(handle, "GetFreeSystemResources"), 0u);
   }
+}
+
+// The boxes say only that the probe failed; standard error says which file and why, once.
+TEST_F(KernelTree, EachCauseOfAFailureIsToldOnceWithThePath) {
+  std::vector<std::string> lines;
+  sys::SetCauseSink([&](const std::string& line) { lines.push_back(line); });
+  const std::string meminfo = (Dir / "proc/meminfo").string();
+  Remove("proc/meminfo");
+  Restart();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_LT(Module.Load("user.exe"), 32);
+  ASSERT_EQ(::mkfifo((Dir / "proc/meminfo").c_str(), 0600), 0);
+  EXPECT_LT(Module.Load("user.exe"), 32);
+  Remove("proc/meminfo");
+  Write("proc/meminfo", "MemTotal: 1000 kB\n");
+  const auto handle = Module.Load("user.exe");
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Module.Lookup(handle, "GetFreeSystemResources"), 0u);
+  sys::SetCauseSink(nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{meminfo + ": No such file or directory",
+                                             meminfo + ": not a regular file",
+                                             meminfo + ": no MemTotal and MemAvailable to read"}));
 }
 
 TEST_F(KernelTree, OnlyUserExeAndGetFreeSystemResourcesAnswer) {
