@@ -195,6 +195,35 @@ wait_window() {
 
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
+# The program's viewable windows, any caption (its menus among them).
+shown_windows() { xdotool search --all --onlyvisible --pid "$VELMORA_PID" 2>/dev/null | sort || true; }
+
+# opens_menu COMMAND...: runs the input COMMAND and waits until the menu it opens is up (a new
+# viewable window of the program), so that the next key reaches the menu.
+opens_menu() {
+  local before
+  before=$(shown_windows)
+  menu_up() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
+  "$@"
+  wait_until 10 menu_up || fail "no menu opened on: $*"
+}
+
+# open_menu WINDOW KEY: Alt with the menu's accelerator on the window, until the menu is up.
+open_menu() { opens_menu xdotool windowactivate --sync "$1" key --clearmodifiers "alt+$2"; }
+
+# wm_settled: returns once openbox has handled every input and request sent before it. It
+# handles them in order, so a change it makes on a request of ours comes after them all; one
+# desktop more, then one less again, disturbs no window.
+wm_settled() {
+  local n
+  n=$(xdotool get_num_desktops)
+  desktops_are() { [ "$(xdotool get_num_desktops)" = "$1" ]; }
+  xdotool set_num_desktops $((n + 1))
+  wait_until 10 desktops_are $((n + 1)) || fail "openbox did not add a desktop"
+  xdotool set_num_desktops "$n"
+  wait_until 10 desktops_are "$n" || fail "openbox did not remove the desktop again"
+}
+
 # Absolute "X Y W H" of a window, without its border.
 geometry() {
   xwininfo -id "$1" | awk '
@@ -222,6 +251,24 @@ screenshot() {
   local x y w h
   read -r x y w h < <(geometry "$1")
   import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
+}
+
+# grab WINDOW FILE: the window's area of the screen as a bare picture (PPM: no time stamps,
+# so two grabs of the same pixels are the same file).
+grab() { screenshot "$1" "ppm:$2"; }
+
+# wait_painted SECONDS WINDOW FILE: until two grabs of the window in a row are the same
+# picture, that is it has finished painting; that picture is left in FILE.
+wait_painted() {
+  local seconds=$1 win=$2 file=$3
+  repeated() {
+    grab "$win" "$file.next" || return 1
+    [ -e "$file" ] && cmp -s "$file.next" "$file" && return 0
+    mv "$file.next" "$file"
+    return 1
+  }
+  rm -f "$file"
+  wait_until "$seconds" repeated || fail "window $win kept changing for $seconds s"
 }
 
 # bars IMAGE: the coloured bars in a screenshot, one "KIND TOP LENGTH" a line (bars.py).
