@@ -257,19 +257,23 @@ screenshot() {
 # so two grabs of the same pixels are the same file).
 grab() { screenshot "$1" "ppm:$2"; }
 
-# wait_painted SECONDS WINDOW FILE: until two grabs of the window in a row are the same
-# picture, that is it has finished painting; that picture is left in FILE.
-wait_painted() {
-  local seconds=$1 win=$2 file=$3
+# wait_still SECONDS FILE GRAB...: runs GRAB with a file name added until two pictures in a row
+# are the same, that is the screen has finished painting; that picture is left in FILE.
+wait_still() {
+  local seconds=$1 file=$2
+  shift 2
   repeated() {
-    grab "$win" "$file.next" || return 1
+    "$@" "$file.next" || return 1
     [ -e "$file" ] && cmp -s "$file.next" "$file" && return 0
     mv "$file.next" "$file"
     return 1
   }
   rm -f "$file"
-  wait_until "$seconds" repeated || fail "window $win kept changing for $seconds s"
+  wait_until "$seconds" repeated "$@" || fail "the picture kept changing for $seconds s: $*"
 }
+
+# wait_painted SECONDS WINDOW FILE: until the window has finished painting (PPM in FILE).
+wait_painted() { wait_still "$1" "$3" grab "$2"; }
 
 # bars IMAGE: the coloured bars in a screenshot, one "KIND TOP LENGTH" a line (bars.py).
 bars() { convert "$1" -depth 8 ppm:- | python3 "$E2E_HERE/bars.py"; }
