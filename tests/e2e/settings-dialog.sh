@@ -48,13 +48,15 @@ EDIT=(edit $((8 + 232)) $((TABS + 8 + 16)) 57 24)
 TRACK=(track $((8 + 1)) $((TABS + 8 + 16)) 224 22)
 settled() { wait_painted 10 "$frame" "$E2E_DIR/before.ppm"; }
 
-# Alt+F4, then Up in the edit: once the step shows, the close request before it has been
-# handled too, and the dialog is still there.
+# Alt+F4, then, once openbox has passed the close request on, Up in the edit: once the step
+# shows, the request before it has been handled too, and the dialog is still there.
 click_at $((8 + 232 + 28)) $((TABS + 8 + 16 + 12))
 settled
 crop edit0 "${EDIT[@]:1}"
 crop track0 "${TRACK[@]:1}"
-xdotool key alt+F4 key Up
+xdotool key alt+F4
+wm_settled
+xdotool key Up
 stepped() {
   crop edit1 "${EDIT[@]:1}" && crop track1 "${TRACK[@]:1}" && ! same edit0 edit1 && ! same track0 track1
 }
