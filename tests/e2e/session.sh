@@ -141,7 +141,11 @@ start_wm() {
 }
 
 tray_panel() { xdotool search --all --onlyvisible --pid "$TRAYER_PID" --classname '^panel$' 2>/dev/null | head -n1; }
-tray_ready() { [ -n "$(tray_panel)" ]; }
+# The panel found is kept: trayer maps it anew as icons dock, so a second search may miss it.
+tray_ready() {
+  TRAY_PANEL=$(tray_panel || true)
+  [ -n "$TRAY_PANEL" ]
+}
 
 start_tray() {
   trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
@@ -150,7 +154,6 @@ start_tray() {
   E2E_HELPER_PIDS+=("$TRAYER_PID")
   # trayer owns the tray selection before it maps its panel.
   wait_until 10 tray_ready || { cat "$E2E_DIR/trayer.log" >&2; fail "trayer did not start"; }
-  TRAY_PANEL=$(tray_panel)
 }
 
 # start_velmora [NAME=VALUE...] [-- ARG...]: the program in RUN_DIR with extra environment and
