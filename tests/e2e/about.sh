@@ -18,31 +18,33 @@ chmod +x "$E2E_DIR/bin/xdg-open"
 
 start_velmora PATH="$E2E_DIR/bin:$PATH"
 win=$(wait_window 10 '^Velmora Ver0\.11$')
-xdotool windowactivate --sync "$win" key alt+h
-sleep 0.3
+open_menu "$win" h
 xdotool key a
 about=$(wait_window 5 '^このプログラムについて$')
-sleep 0.5
-read -r x y w h < <(geometry "$about")
+placed() {
+  read -r x y w h < <(geometry "$about") && [ "$w $h" = "425 249" ] &&
+    [ "$x $y" = "$(((E2E_SCREEN_W - 425) / 2)) $(((E2E_SCREEN_H - 249) / 2))" ]
+}
+wait_until 10 placed || fail "the about window is ${w}x${h}+${x}+${y}, not 425x249 in the middle of the screen"
 log "about window ${w}x${h}+${x}+${y}"
-[ "$w $h" = "425 249" ] || fail "the about window is ${w}x${h}, not 425x249"
-[ "$x $y" = "$(((E2E_SCREEN_W - 425) / 2)) $(((E2E_SCREEN_H - 249) / 2))" ] ||
-  fail "the about window stands at $x,$y, not in the middle of the screen"
+wait_painted 10 "$about" "$E2E_DIR/about.ppm"
 screenshot "$about" "$ARTIFACTS/about.png"
 
 # "Private MailBox ": the group box at 56,96 in the window, the link at 80,56 in the box.
+link=$(printf '1\nmailto:hoshizora@example.org')
+opened() { [ "$(cat "$E2E_DIR/opened" 2>/dev/null)" = "$1" ]; }
 xdotool mousemove --sync $((x + 56 + 80 + 20)) $((y + 96 + 56 + 10)) click 1
-opened() { [ -s "$E2E_DIR/opened" ]; }
-wait_until 5 opened || fail "no link reached xdg-open"
-sleep 0.3
-[ "$(cat "$E2E_DIR/opened")" = "$(printf '1\nmailto:hoshizora@example.org')" ] ||
-  fail "xdg-open was given: $(tr '\n' ' ' <"$E2E_DIR/opened")"
+wait_until 10 opened "$link" || fail "xdg-open was given: $(tr '\n' ' ' <"$E2E_DIR/opened" 2>/dev/null)"
 
 # The main window takes no input meanwhile: its close box (alt+F4) does not end the program.
-xdotool windowactivate "$win" 2>/dev/null || true
-sleep 0.3
-xdotool key alt+F4
-sleep 0.5
+# Once openbox has passed the close request on, the link clicked after it opens: the program
+# has handled the request by then. The pointer is still on the link (a synced move to where it
+# is waits for a move in vain).
+xdotool windowactivate --sync "$win" key alt+F4
+wm_settled
+xdotool click 1
+wait_until 10 opened "$link"$'\n'"$link" ||
+  fail "xdg-open was given: $(tr '\n' ' ' <"$E2E_DIR/opened" 2>/dev/null)"
 process_alive "$VELMORA_PID" || fail "the main window's close box ended the program behind the about window"
 [ -n "$(velmora_windows '^このプログラムについて$')" ] || fail "the about window went away"
 

@@ -51,8 +51,7 @@ wait_until 1 minimised || true
 wait_until 3 back || fail "the box stayed minimised"
 wait_until 3 box_above || fail "the box came back below the main window"
 
-# Let it paint before the picture is taken.
-sleep 1
+wait_painted 5 "$(root_window)" "$E2E_DIR/screen.ppm"
 import -window root "$ARTIFACTS/box-stacking.png"
 xdotool windowactivate --sync "$box" key Return
 gone() { [ -z "$(velmora_windows '^Velmora:警告$')" ]; }

@@ -12,20 +12,21 @@ start_tray
 start_velmora
 win=$(wait_window 10 '^Velmora Ver0\.11$')
 choose_help() {
-  xdotool windowactivate --sync "$win" key alt+h
-  sleep 0.3
+  open_menu "$win" h
   xdotool key i
 }
 choose_help
 help=$(wait_window 5 '^ヘルプ$')
-sleep 0.5
 frame=$(frame_of "$help")
-read -r x y w h < <(geometry "$help")
-read -r fx fy fw fh < <(geometry "$frame")
+placed() {
+  read -r x y w h < <(geometry "$help") && read -r fx fy fw fh < <(geometry "$frame") &&
+    [ "$w $h" = "489 331" ] &&
+    [ "$fx $fy" = "$(((E2E_SCREEN_W - fw) / 2)) $(((E2E_SCREEN_H - fh) / 2))" ]
+}
+wait_until 10 placed || fail "the help text's area is ${w}x${h}, not 489x331, or its frame" \
+  "${fw}x${fh}+${fx}+${fy} is not in the middle of the screen"
 log "help window ${w}x${h}+${x}+${y} in a frame ${fw}x${fh}+${fx}+${fy}"
-[ "$w $h" = "489 331" ] || fail "the help text's area is ${w}x${h}, not 489x331"
-[ "$fx $fy" = "$(((E2E_SCREEN_W - fw) / 2)) $(((E2E_SCREEN_H - fh) / 2))" ] ||
-  fail "the help window's frame stands at $fx,$fy, not in the middle of the screen"
+wait_painted 10 "$frame" "$E2E_DIR/help.ppm"
 screenshot "$frame" "$ARTIFACTS/help.png"
 # A title bar with its system menu and close box: the hints offer moving and closing only.
 read -r functions decorations < <(motif_hints "$help")
@@ -34,28 +35,35 @@ log "help hints: functions $functions, decorations $decorations; allowed:" $(all
 [ $((decorations & (8 | 16))) -eq $((8 | 16)) ] && [ $((decorations & (32 | 64))) -eq 0 ] ||
   fail "the help window's hints ask for decorations $decorations"
 
+# Chosen again, it comes to the front (the program has handled the choice), still alone.
 choose_help
-sleep 0.5
+help_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$((help))" ]; }
+wait_until 10 help_active || fail "the help window did not come to the front when chosen again"
 [ "$(velmora_windows '^ヘルプ$' | wc -l)" -eq 1 ] || fail "a second help window opened"
 
 # openbox keeps a minimise button all the same; the window refuses it.
 press_minimise_button "$help" "$frame"
 
-# Two pages down and the wheel turned twice, then closed and opened again: the same part of
-# the text.
+# Two pages down and the wheel turned twice, each seen to move the text, then closed and opened
+# again: the same part of the text.
+moved() { wait_painted 10 "$help" "$E2E_DIR/$2.ppm" && ! cmp -s "$E2E_DIR/$1.ppm" "$E2E_DIR/$2.ppm"; }
+wait_painted 10 "$help" "$E2E_DIR/top.ppm"
 xdotool windowactivate --sync "$help" key Next key Next
+wait_until 10 moved top paged || fail "Page Down did not scroll the help text"
 click_centre "$help"
 xdotool click 5 click 5
-sleep 0.3
-screenshot "$help" "$E2E_DIR/scrolled.png"
+wait_until 10 moved paged scrolled || fail "the wheel did not scroll the help text"
 xdotool windowactivate --sync "$help" key alt+F4
 hidden() { [ -z "$(velmora_windows '^ヘルプ$')" ]; }
 wait_until 5 hidden || fail "the help window is still shown after its close"
 choose_help
 help=$(wait_window 5 '^ヘルプ$')
-sleep 0.5
-screenshot "$help" "$E2E_DIR/reopened.png"
+differ=unknown
+as_left() {
+  grab "$help" "$E2E_DIR/reopened.ppm" &&
+    differ=$(compare -metric AE "$E2E_DIR/scrolled.ppm" "$E2E_DIR/reopened.ppm" null: 2>&1 || true) &&
+    [ "$differ" = 0 ]
+}
+wait_until 10 as_left || fail "the reopened help window differs from the one closed in $differ pixels"
 screenshot "$(frame_of "$help")" "$ARTIFACTS/help-scrolled.png"
-differ=$(compare -metric AE "$E2E_DIR/scrolled.png" "$E2E_DIR/reopened.png" null: 2>&1 || true)
-[ "$differ" = 0 ] || fail "the reopened help window differs from the one closed in $differ pixels"
 log "pass"

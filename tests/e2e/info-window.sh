@@ -14,8 +14,7 @@ start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
 main=$(wait_window 10 '^Velmora Ver0\.11$')
 
 # "ほかの情報 (&O)" then "ハード情報 (&S)...", as a user reaches them from the keyboard.
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+o
-sleep 0.3
+open_menu "$main" o
 xdotool key s
 info=$(wait_window 5 '^Information$')
 frame=$(frame_of "$info")
@@ -39,11 +38,14 @@ dy=$((fy - (E2E_SCREEN_H - fy - fh)))
 [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "not centred: frame ${fw}x${fh}+${fx}+${fy}"
 screenshot "$frame" "$ARTIFACTS/info-window-hardware.png"
 
-# The Windows view while it is open: still one window, at the same place.
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+o
-sleep 0.3
+# The Windows view while it is open: once its text shows, still one window, at the same place.
+wait_painted 10 "$info" "$E2E_DIR/hardware.ppm"
+open_menu "$main" o
 xdotool key w
-sleep 0.5
+windows_view() {
+  wait_painted 10 "$info" "$E2E_DIR/windows.ppm" && ! cmp -s "$E2E_DIR/windows.ppm" "$E2E_DIR/hardware.ppm"
+}
+wait_until 10 windows_view || fail "the information window still shows the hardware view"
 [ "$(velmora_windows '^Information$' | wc -l)" -eq 1 ] || fail "more than one information window"
 [ "$(geometry "$frame")" = "$fx $fy $fw $fh" ] || fail "the window moved to $(geometry "$frame")"
 screenshot "$frame" "$ARTIFACTS/info-window-windows.png"
@@ -53,8 +55,7 @@ xdotool windowactivate --sync "$info" key --clearmodifiers alt+F4
 closed() { [ -z "$(velmora_windows '^Information$')" ]; }
 wait_until 2 closed || fail "Alt+F4 did not close the information window"
 process_alive "$VELMORA_PID" || fail "velmora ended when the information window closed"
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+o
-sleep 0.3
+open_menu "$main" o
 xdotool key s
 info=$(wait_window 5 '^Information$')
 frame=$(frame_of "$info")
@@ -73,8 +74,7 @@ main_hidden() { ! is_viewable "$main"; }
 wait_until 2 main_hidden || fail "the main window is still shown after its minimise box"
 wait_until 3 tray_icon_docked || fail "no tray icon"
 read -r ix iy iw ih < <(geometry "$(tray_icon)")
-xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
-sleep 0.5
+opens_menu xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
 xdotool key h
 info=$(wait_window 5 '^Information$')
 frame=$(frame_of "$info")

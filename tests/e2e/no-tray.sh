@@ -18,9 +18,10 @@ log "error box after $waited_ms ms"
 grep -q 'no notification area came within 2 s' "$E2E_DIR/velmora.log" ||
   fail "velmora does not say how long it waited: $(cat "$E2E_DIR/velmora.log")"
 # Its text ("Cannot create shell notification icon.") is painted, not held in any X property:
-# it is seen in the screenshot.
-sleep 0.3
-screenshot "$(frame_of "$box")" "$ARTIFACTS/startup-error.png"
+# it is seen in the screenshot, once painted.
+box_frame=$(frame_of "$box")
+wait_painted 5 "$box_frame" "$E2E_DIR/box.ppm"
+screenshot "$box_frame" "$ARTIFACTS/startup-error.png"
 [ -z "$(velmora_windows '^Velmora Ver0\.11$')" ] || fail "the main window is shown beside the error box"
 
 xdotool windowactivate --sync "$box" key Return

@@ -141,7 +141,11 @@ start_wm() {
 }
 
 tray_panel() { xdotool search --all --onlyvisible --pid "$TRAYER_PID" --classname '^panel$' 2>/dev/null | head -n1; }
-tray_ready() { [ -n "$(tray_panel)" ]; }
+# The panel found is kept: trayer maps it anew as icons dock, so a second search may miss it.
+tray_ready() {
+  TRAY_PANEL=$(tray_panel || true)
+  [ -n "$TRAY_PANEL" ]
+}
 
 start_tray() {
   trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
@@ -150,7 +154,6 @@ start_tray() {
   E2E_HELPER_PIDS+=("$TRAYER_PID")
   # trayer owns the tray selection before it maps its panel.
   wait_until 10 tray_ready || { cat "$E2E_DIR/trayer.log" >&2; fail "trayer did not start"; }
-  TRAY_PANEL=$(tray_panel)
 }
 
 # start_velmora [NAME=VALUE...] [-- ARG...]: the program in RUN_DIR with extra environment and
@@ -195,6 +198,35 @@ wait_window() {
 
 is_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
+# The program's viewable windows, any caption (its menus among them).
+shown_windows() { xdotool search --all --onlyvisible --pid "$VELMORA_PID" 2>/dev/null | sort || true; }
+
+# opens_menu COMMAND...: runs the input COMMAND and waits until the menu it opens is up (a new
+# viewable window of the program), so that the next key reaches the menu.
+opens_menu() {
+  local before
+  before=$(shown_windows)
+  menu_up() { [ -n "$(comm -13 <(echo "$before") <(shown_windows))" ]; }
+  "$@"
+  wait_until 10 menu_up || fail "no menu opened on: $*"
+}
+
+# open_menu WINDOW KEY: Alt with the menu's accelerator on the window, until the menu is up.
+open_menu() { opens_menu xdotool windowactivate --sync "$1" key --clearmodifiers "alt+$2"; }
+
+# wm_settled: returns once openbox has handled every input and request sent before it. It
+# handles them in order, so a change it makes on a request of ours comes after them all; one
+# desktop more, then one less again, disturbs no window.
+wm_settled() {
+  local n
+  n=$(xdotool get_num_desktops)
+  desktops_are() { [ "$(xdotool get_num_desktops)" = "$1" ]; }
+  xdotool set_num_desktops $((n + 1))
+  wait_until 10 desktops_are $((n + 1)) || fail "openbox did not add a desktop"
+  xdotool set_num_desktops "$n"
+  wait_until 10 desktops_are "$n" || fail "openbox did not remove the desktop again"
+}
+
 # Absolute "X Y W H" of a window, without its border.
 geometry() {
   xwininfo -id "$1" | awk '
@@ -223,6 +255,28 @@ screenshot() {
   read -r x y w h < <(geometry "$1")
   import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
 }
+
+# grab WINDOW FILE: the window's area of the screen as a bare picture (PPM: no time stamps,
+# so two grabs of the same pixels are the same file).
+grab() { screenshot "$1" "ppm:$2"; }
+
+# wait_still SECONDS FILE GRAB...: runs GRAB with a file name added until two pictures in a row
+# are the same, that is the screen has finished painting; that picture is left in FILE.
+wait_still() {
+  local seconds=$1 file=$2
+  shift 2
+  repeated() {
+    "$@" "$file.next" || return 1
+    [ -e "$file" ] && cmp -s "$file.next" "$file" && return 0
+    mv "$file.next" "$file"
+    return 1
+  }
+  rm -f "$file"
+  wait_until "$seconds" repeated "$@" || fail "the picture kept changing for $seconds s: $*"
+}
+
+# wait_painted SECONDS WINDOW FILE: until the window has finished painting (PPM in FILE).
+wait_painted() { wait_still "$1" "$3" grab "$2"; }
 
 # bars IMAGE: the coloured bars in a screenshot, one "KIND TOP LENGTH" a line (bars.py).
 bars() { convert "$1" -depth 8 ppm:- | python3 "$E2E_HERE/bars.py"; }

@@ -13,8 +13,7 @@ start_tray
 
 start_velmora
 win=$(wait_window 10 '^Velmora Ver0\.11$')
-xdotool windowactivate --sync "$win" key alt+e
-sleep 0.3 # the menu opens on its own; E then chooses the settings item in it
+open_menu "$win" e
 xdotool key e
 dialog=$(wait_window 5 '^SetDialog$')
 frame=$(frame_of "$dialog")
@@ -47,18 +46,17 @@ same() { cmp -s "$E2E_DIR/$1.png" "$E2E_DIR/$2.png"; }
 # 8, 8.
 EDIT=(edit $((8 + 232)) $((TABS + 8 + 16)) 57 24)
 TRACK=(track $((8 + 1)) $((TABS + 8 + 16)) 224 22)
-shot() { screenshot "$frame" "$E2E_DIR/$1.png"; }
-settled() {
-  shot before && sleep 0.1 && shot again && cmp -s "$E2E_DIR/before.png" "$E2E_DIR/again.png"
-}
+settled() { wait_painted 10 "$frame" "$E2E_DIR/before.ppm"; }
 
-# Alt+F4, then Up in the edit: once the step shows, the close request before it has been
-# handled too, and the dialog is still there.
+# Alt+F4, then, once openbox has passed the close request on, Up in the edit: once the step
+# shows, the request before it has been handled too, and the dialog is still there.
 click_at $((8 + 232 + 28)) $((TABS + 8 + 16 + 12))
-wait_until 3 settled || fail "the dialog keeps repainting"
+settled
 crop edit0 "${EDIT[@]:1}"
 crop track0 "${TRACK[@]:1}"
-xdotool key alt+F4 key Up
+xdotool key alt+F4
+wm_settled
+xdotool key Up
 stepped() {
   crop edit1 "${EDIT[@]:1}" && crop track1 "${TRACK[@]:1}" && ! same edit0 edit1 && ! same track0 track1
 }
@@ -70,9 +68,9 @@ screenshot "$frame" "$ARTIFACTS/settings-page1.png"
 
 # The second tab, in the right half of the row; "左上" (GroupBox4 at 232, 8; RadioButton951
 # at 8, 16, 49 by 17); then Escape: nothing applied.
-wait_until 3 settled || fail "the dialog keeps repainting"
+settled
 click_at 300 10
-page2() { shot now && ! cmp -s "$E2E_DIR/now.png" "$E2E_DIR/before.png"; }
+page2() { grab "$frame" "$E2E_DIR/now.ppm" && ! cmp -s "$E2E_DIR/now.ppm" "$E2E_DIR/before.ppm"; }
 wait_until 3 page2 || fail "the second page did not come up"
 click_at $((232 + 8 + 24)) $((TABS + 8 + 16 + 8))
 screenshot "$frame" "$ARTIFACTS/settings-page2.png"
@@ -86,17 +84,16 @@ wait_until 3 dialog_gone || fail "Escape did not close the dialog"
 
 # Reopened on the page last shown, the corner still chosen; back on the first page the track
 # bar shows the step kept from before Escape (the edit's text cursor may blink).
-xdotool windowactivate --sync "$win" key alt+e
-sleep 0.3
+open_menu "$win" e
 xdotool key e
 dialog=$(wait_window 5 '^SetDialog$')
 frame=$(frame_of "$dialog")
 dialog_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$((dialog))" ]; }
 wait_until 5 dialog_active || fail "the reopened dialog did not become the active window"
-wait_until 3 settled || fail "the dialog keeps repainting"
+settled
 click_at 100 10
 wait_until 3 page2 || fail "the first page did not come up again"
-wait_until 3 settled || fail "the dialog keeps repainting"
+settled
 crop track2 "${TRACK[@]:1}"
 same track1 track2 || fail "the reopened dialog does not show the interval it held"
 # Two clicks on the up arrow of UpDown1 (289, 16, 15 by 24), then Enter presses OK. The

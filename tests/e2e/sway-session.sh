@@ -117,8 +117,8 @@ above() { sway_floating_order | grep -E '^(Velmora Ver0\.11|Velmora:警告)$' | 
 wait_until 3 above || fail "the warning box is not above the main window: $(sway_floating_order | tr '\n' ';')"
 read -r _ bx by bw bh _ < <(sway_node '^Velmora:警告$')
 log "warning box at ${bw}x${bh}+${bx}+${by}"
-# Let it paint before the picture is taken.
-sleep 0.3
+# The picture once the box has painted: two grabs in a row the same.
+wait_still 10 "$E2E_DIR/box.ppm" grim -t ppm -g "$bx,$by ${bw}x$bh"
 shot sway-warning.png
 # Closing the box (sway asks it to close); the 50 % notice of the same reading follows, and is
 # closed the same way.

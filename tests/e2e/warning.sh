@@ -16,8 +16,7 @@ box=$(wait_window 1 '^Velmora:警告$')
 box_frame=$(frame_of "$box")
 read -r bx by bw bh < <(geometry "$box_frame")
 log "warning box $box: frame ${bw}x${bh}+${bx}+${by}"
-# Let it paint before the picture is taken.
-sleep 0.3
+wait_painted 5 "$box_frame" "$E2E_DIR/box.ppm"
 screenshot "$box_frame" "$ARTIFACTS/warning-box.png"
 wait_bars 1 "$win" "blue lime red" "25 80 90"
 
