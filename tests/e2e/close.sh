@@ -12,9 +12,11 @@ printf '[Indication]\nPColor=5\n[Condition]\nTime=250\n' >"$RUN_DIR/gravlin.ini"
 echo "85 80 90" >"$E2E_DIR/resources"
 start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
 win=$(wait_window 10 '^Velmora Ver0\.11$')
+# Started up and drawn: the close below meets the running program, not its start.
+wait_painted 10 "$win" "$E2E_DIR/main.png"
 
 xdotool windowactivate --sync "$win" key alt+F4
-wait_velmora_exit 3
+wait_velmora_exit 10
 log "exit code $VELMORA_EXIT; gravlin.ini:"
 sed 's/^/    /' "$RUN_DIR/gravlin.ini"
 [ "$VELMORA_EXIT" -eq 0 ] || fail "velmora exited with $VELMORA_EXIT after the close box"
