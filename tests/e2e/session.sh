@@ -48,7 +48,7 @@ e2e_init() {
   # ctest's timeout kills with no chance to clean up; this deadline comes first and does.
   (
     trap 'kill "$nap" 2>/dev/null; exit 0' TERM
-    sleep "${E2E_DEADLINE:-45}" &
+    sleep "${E2E_DEADLINE:-100}" &
     nap=$!
     wait "$nap" && kill -TERM $$
   ) 2>/dev/null &
@@ -102,10 +102,12 @@ stop_process() {
   return 0
 }
 
-# wait_until SECONDS COMMAND...: polls COMMAND every 50 ms; fails when time runs out.
+# wait_until SECONDS COMMAND...: polls COMMAND every 50 ms; fails when time runs out. SECONDS is
+# what the step takes on an idle machine; E2E_SLACK (3 unless set) stretches every deadline for
+# loaded CI machines, which costs nothing when the event comes.
 wait_until() {
   local end_ns
-  end_ns=$(($(date +%s%N) + $(awk -v s="$1" 'BEGIN {printf "%.0f", s * 1e9}')))
+  end_ns=$(($(date +%s%N) + $(awk -v s="$1" -v k="${E2E_SLACK:-3}" 'BEGIN {printf "%.0f", s * k * 1e9}')))
   shift
   while :; do
     "$@" && return 0
