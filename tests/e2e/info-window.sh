@@ -18,15 +18,7 @@ open_menu "$main" o
 xdotool key s
 info=$(wait_window 5 '^Information$')
 frame=$(frame_of "$info")
-last=""
-settled() {
-  local now
-  now=$(geometry "$frame")
-  [ "$now" = "$last" ] && return 0
-  last=$now
-  return 1
-}
-wait_until 2 settled || true
+wait_placed 2 "$frame"
 read -r fx fy fw fh < <(geometry "$frame")
 read -r cx cy cw ch < <(geometry "$info")
 log "frame ${fw}x${fh}+${fx}+${fy}, client ${cw}x${ch}+${cx}+${cy}"
@@ -59,8 +51,7 @@ open_menu "$main" o
 xdotool key s
 info=$(wait_window 5 '^Information$')
 frame=$(frame_of "$info")
-last=""
-wait_until 2 settled || true
+wait_placed 2 "$frame"
 [ "$(geometry "$frame")" = "$fx $fy $fw $fh" ] || fail "reopened at $(geometry "$frame")"
 
 # From the tray: the main window minimised to the tray, the information window closed, then
@@ -78,8 +69,7 @@ opens_menu xdotool mousemove --sync $((ix + iw / 2)) $((iy + ih / 2)) click 3
 xdotool key h
 info=$(wait_window 5 '^Information$')
 frame=$(frame_of "$info")
-last=""
-wait_until 2 settled || true
+wait_placed 2 "$frame"
 [ "$(geometry "$frame")" = "$fx $fy $fw $fh" ] || fail "shown from the tray at $(geometry "$frame")"
 main_hidden || fail "the main window came back with the information window"
 screenshot "$frame" "$ARTIFACTS/info-window-from-tray.png"

@@ -14,15 +14,7 @@ frame=$(frame_of "$win")
 [ "$frame" != "$win" ] || fail "the main window has no window-manager frame"
 
 # The window manager may move the frame once more after mapping; judge it when it is still.
-last=""
-settled() {
-  local now
-  now=$(geometry "$frame")
-  [ "$now" = "$last" ] && return 0
-  last=$now
-  return 1
-}
-wait_until 2 settled || true
+wait_placed 2 "$frame"
 read -r fx fy fw fh < <(geometry "$frame")
 read -r cx cy cw ch < <(geometry "$win")
 log "frame ${fw}x${fh}+${fx}+${fy}, client ${cw}x${ch}+${cx}+${cy}," \

@@ -229,6 +229,19 @@ wm_settled() {
   wait_until 10 desktops_are "$n" || fail "openbox did not remove the desktop again"
 }
 
+# wait_placed SECONDS WINDOW: until the window stands still (the same geometry twice in a row);
+# the window manager may move a frame once more after mapping. Goes on if it never settles.
+wait_placed() {
+  local last="" now
+  same_place() {
+    now=$(geometry "$1")
+    [ "$now" = "$last" ] && return 0
+    last=$now
+    return 1
+  }
+  wait_until "$1" same_place "$2" || true
+}
+
 # Absolute "X Y W H" of a window, without its border.
 geometry() {
   xwininfo -id "$1" | awk '
