@@ -9,7 +9,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "Velmora shows how much of the system's memory and task slots is still free, as three\n"
        "bars, in the tooltip and the menu of its tray icon, and warns with message boxes when\n"
        "the system reading falls to 50, 30 and 10 percent. Its user interface is Japanese.")
-set(CPACK_PACKAGE_CONTACT "Velmora developers")
+set(CPACK_PACKAGE_CONTACT "${VELMORA_MAINTAINER}")
+# Debian's policy: the maintainer's name and an address in angle brackets.
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELMORA_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

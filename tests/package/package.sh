@@ -67,6 +67,18 @@ autostart=usr/share/doc/velmora/examples/velmora-autostart.desktop
 expect_file "$autostart"
 [ "$(sed -n 's/^Exec=//p' "$root/$autostart")" = "velmora /m" ] || fail "the autostart example does not start velmora /m"
 
+# The maintainer as Debian's policy has it, and the licence in Debian's copyright format.
+[[ "$(dpkg-deb -f "$deb" Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^@\>]+\>$ ]] ||
+  fail "Maintainer is not 'Name <address>': $(dpkg-deb -f "$deb" Maintainer)"
+copyright=usr/share/doc/velmora/copyright
+expect_file "$copyright"
+head -1 "$root/$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "/$copyright is not in Debian's copyright format"
+grep -q '^Copyright: 2026 Velmora developers$' "$root/$copyright" || fail "/$copyright lacks the holder"
+grep -q '^License: Expat$' "$root/$copyright" || fail "/$copyright does not name the licence"
+grep -q '^ THE SOFTWARE IS PROVIDED "AS IS"' "$root/$copyright" || fail "/$copyright lacks the licence text"
+awk 'NR > 4 && /^$/ { exit 1 }' "$root/$copyright" || fail "/$copyright has a blank line inside its paragraph"
+
 # Removing leaves nothing of the package behind.
 cp -a "$root" "$out/removed"
 dpkg --root="$out/removed" --log=/dev/null "${force[@]}" -r velmora >>"$out/dpkg.log" 2>&1 ||
