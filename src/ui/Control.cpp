@@ -86,6 +86,7 @@ void TControl::SetBoundsRaw(int left, int top, int width, int height) {
 
 void TControl::SetVisible(bool value) {
   if (value == FVisible) return;
+  if (value) BeforeShow();
   FVisible = value;
   Changed(Change::Visible);
 }

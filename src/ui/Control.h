@@ -72,7 +72,8 @@ public:
   virtual bool UserInput(const TUserInput& input);
 
   bool HasPeer() const { return FHasPeer; }
-  // Gives this control and its children a peer on the desktop (for a form: when it is loaded).
+  // Gives this control and its children a peer on the desktop (for a form: when it is first
+  // shown).
   void CreatePeers();
 
   std::optional<std::string> GetPropertyText(const std::string& name) const override;
@@ -84,6 +85,8 @@ protected:
   void SetBoundsRaw(int left, int top, int width, int height);
   // Called after the caption or the font changed; labels size themselves here.
   virtual void TextChanged() {}
+  // Called when the control is about to become visible, before the desktop hears of it.
+  virtual void BeforeShow() {}
   static Desktop& TheDesktop();
 
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;

@@ -92,6 +92,10 @@ void TForm::Show() {
   BringToFront();
 }
 
+void TForm::BeforeShow() {
+  if (IsLoaded()) CreatePeers();
+}
+
 void TForm::SetActiveControl(TControl* control) {
   if (control == FActiveControl) return;
   FActiveControl = control;
@@ -232,7 +236,7 @@ void TForm::Loaded() {
   for (TComponent* component : std::vector<TComponent*>(Components()))
     component->Loaded();
   TControl::Loaded();
-  CreatePeers();
+  if (Visible()) CreatePeers();
   if (OnCreate) Application->Guarded([&] { OnCreate(this); });
 }
 

@@ -82,10 +82,15 @@ public:
   TNotifyEvent OnCreate;
   std::function<void(TObject* sender, TCloseAction& action)> OnClose;
 
-  // Completes creation: the window gets its peer and OnCreate runs under the exception guard.
+  // Completes creation: OnCreate runs under the exception guard. The window gets its peers
+  // when it is first shown, as the class library makes a window's handle only when needed:
+  // a window that is never shown costs the desktop nothing.
   void Loaded() override;
 
   std::optional<std::string> GetPropertyText(const std::string& name) const override;
+
+protected:
+  void BeforeShow() override;
 
 private:
   FrameExtents Frame() const;

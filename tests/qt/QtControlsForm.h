@@ -131,6 +131,10 @@ protected:
   void SetUp() override {
     app.CreateForm(main);
     app.CreateForm(form);
+    // The tests reach the widgets before the windows show: their peers are made now, as when
+    // a window's handle is asked for.
+    main->CreatePeers();
+    form->CreatePeers();
     desktop.SetSink(&sink);
     form->Events.clear();
   }

@@ -175,6 +175,9 @@ class QtFixture : public ::testing::Test {
 protected:
   void SetUp() override {
     app.CreateForm(form);
+    // The tests reach the widgets before the window shows: its peers are made now, as when a
+    // window's handle is asked for.
+    form->CreatePeers();
     desktop.SetSink(&sink);
   }
 

@@ -22,6 +22,8 @@ protected:
     SettingsHolder = &holder;
     app.CreateForm(main);
     app.CreateForm(SetDialog);
+    // The main window stays hidden; its marker button is reached all the same.
+    main->CreatePeers();
     desktop.SetSink(&sink);
     dialog = SetDialog;
     dialog->Show();
