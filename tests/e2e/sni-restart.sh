@@ -34,8 +34,7 @@ cp "$panel_shot" "$ARTIFACTS/sni-restart-panel.png"
 readings="Sys:85% GDI:80% USER:90%"
 tip_is_readings() { [ "$(sni_tip)" = "$readings" ]; }
 wait_until 5 tip_is_readings || fail "the tip is \"$(sni_tip)\", expected \"$readings\""
-expected=$(printf '%s\n' "システムリソース残り 85%" "GDIリソース残り 80%" "USERリソース残り 90%" - \
-  "ハード情報 (_H)" "Windows情報 (_W)" - "このプログラムについて (_A)" - "元の大きさに戻す (_R)" "終了 (_E)")
+expected=$(tray_menu_text 85 80 90)
 menu_is_tray_menu() { [ "$(sni_menu)" = "$expected" ]; }
 wait_until 3 menu_is_tray_menu || fail "after the restart the item exports: $(sni_menu | tr '\n' ';')"
 

@@ -62,6 +62,12 @@ wait_item() {
 }
 item_gone() { [ -z "$(sni items "$VELMORA_PID" 2>/dev/null)" ]; }
 
+# tray_menu_text SYS GDI USER: the tray menu's items as a host reads them from the exported menu.
+tray_menu_text() {
+  printf '%s\n' "システムリソース残り $1%" "GDIリソース残り $2%" "USERリソース残り $3%" - \
+    "ハード情報 (_H)" "Windows情報 (_W)" - "このプログラムについて (_A)" - "元の大きさに戻す (_R)" "終了 (_E)"
+}
+
 sni_tip() { sni tip "$SNI_SERVICE" "$SNI_PATH"; }
 sni_menu() { sni menu "$SNI_SERVICE" "$SNI_PATH"; }
 sni_call() { sni call "$SNI_SERVICE" "$SNI_PATH" "$1"; }
