@@ -9,7 +9,6 @@ start_x
 start_wm
 start_session_bus
 start_xfce_panel
-PANEL_PID=${E2E_HELPER_PIDS[-1]}
 
 echo "85 80 90" >"$E2E_DIR/resources"
 start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"

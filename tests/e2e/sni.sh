@@ -2,13 +2,17 @@
 # private session bus, a real tray host on it, and what a host sees of the program's item
 # (sni.py). The host on X11 is xfce4-panel with its status tray plugin.
 
-# start_session_bus: a dbus-daemon of our own; exports its address.
+# start_session_bus [ADDRESS]: a dbus-daemon of our own, at ADDRESS when given (a bus that
+# restarts keeps its address); exports its address and sets BUS_PID.
 start_session_bus() {
   local address_file=$E2E_DIR/bus-address
+  local -a where=()
+  [ $# -gt 0 ] && where=(--address="$1")
   : >"$address_file"
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$address_file" \
+  dbus-daemon --session "${where[@]}" --nofork --nopidfile --print-address=3 3>"$address_file" \
     >"$E2E_DIR/dbus.log" 2>&1 &
-  E2E_HELPER_PIDS+=($!)
+  BUS_PID=$!
+  E2E_HELPER_PIDS+=("$BUS_PID")
   wait_until 10 grep -q . "$address_file" || { cat "$E2E_DIR/dbus.log" >&2; fail "dbus-daemon did not start"; }
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$address_file")
   export DBUS_SESSION_BUS_ADDRESS
@@ -22,7 +26,7 @@ sni() { /usr/bin/python3 "$E2E_HERE/sni.py" "$@"; }
 sni_host_ready() { sni host 2>/dev/null; }
 
 # start_xfce_panel: one panel along the top of the screen holding only the status tray, from a
-# configuration of our own (no first-start question).
+# configuration of our own (no first-start question); sets PANEL_PID.
 start_xfce_panel() {
   local conf=$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml
   mkdir -p "$conf"
@@ -48,7 +52,8 @@ start_xfce_panel() {
 </channel>
 XML
   xfce4-panel --disable-wm-check >"$E2E_DIR/xfce4-panel.log" 2>&1 &
-  E2E_HELPER_PIDS+=($!)
+  PANEL_PID=$!
+  E2E_HELPER_PIDS+=("$PANEL_PID")
   wait_until 20 sni_host_ready || { cat "$E2E_DIR/xfce4-panel.log" >&2; fail "xfce4-panel registered no StatusNotifierItem host"; }
 }
 
