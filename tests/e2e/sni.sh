@@ -77,5 +77,35 @@ sni_tip() { sni tip "$SNI_SERVICE" "$SNI_PATH"; }
 sni_menu() { sni menu "$SNI_SERVICE" "$SNI_PATH"; }
 sni_call() { sni call "$SNI_SERVICE" "$SNI_PATH" "$1"; }
 
+# start_in_tray: the program with the readings 85 80 90, its item registered, minimised to the
+# tray; sets win to its main window.
+start_in_tray() {
+  echo "85 80 90" >"$E2E_DIR/resources"
+  start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
+  win=$(wait_window 10 '^Velmora Ver0\.11$')
+  wait_item 10
+  xdotool windowminimize "$win"
+  hidden() { ! is_viewable "$win"; }
+  wait_until 3 hidden || fail "the window is still shown after minimising"
+}
+
+# expect_item_back WINDOW: after a restart of the tray's side, with the program in the tray and
+# the readings 85 80 90: the new panel shows the icon, the item has the readings as its tip and
+# exports the tray menu, and Activate brings WINDOW back.
+expect_item_back() {
+  local win=$1 shot=$E2E_DIR/panel.png readings="Sys:85% GDI:80% USER:90%" expected
+  expected=$(tray_menu_text 85 80 90)
+  icon_in_panel() { import -window root -crop "${E2E_SCREEN_W}x40+0+0" +repage "$shot" && icon_at "$shot" >/dev/null; }
+  wait_until 10 icon_in_panel || fail "the new panel does not show the icon"
+  cp "$shot" "$ARTIFACTS/$E2E_NAME-panel.png"
+  tip_is_readings() { [ "$(sni_tip)" = "$readings" ]; }
+  wait_until 5 tip_is_readings || fail "the tip is \"$(sni_tip)\", expected \"$readings\""
+  menu_is_tray_menu() { [ "$(sni_menu)" = "$expected" ]; }
+  wait_until 3 menu_is_tray_menu || fail "after the restart the item exports: $(sni_menu | tr '\n' ';')"
+  sni_call Activate
+  shown() { is_viewable "$win"; }
+  wait_until 3 shown || fail "Activate after the restart did not bring the window back"
+}
+
 # icon_at IMAGE: where the program's icon is in the picture, "X Y" (icon.py); fails without it.
 icon_at() { convert "$1" -depth 8 ppm:- | (cd "$E2E_HERE" && python3 icon.py); }
