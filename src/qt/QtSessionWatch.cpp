@@ -7,15 +7,48 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef VELMORA_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
+
 namespace {
 
-constexpr int Signals[] = {SIGTERM, SIGHUP};
+// Ctrl+C in the terminal that started us ends the session as a logout would.
+constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
 // The handler's only way out: the write end of the watch's pipe.
 volatile sig_atomic_t gWakeFd = -1;
-struct sigaction gPrevious[2];
+struct sigaction gPrevious[std::size(Signals)];
+
+#ifdef VELMORA_HAVE_XCB
+// The X connection watched while the loop runs.
+xcb_connection_t* gDisplay = nullptr;
+
+// Workaround: Qt's xcb platform calls exit(1) the moment it finds its connection broken, and
+// offers no hook before that. A display that goes away ends the session: the exit status is
+// that of every session end, and nothing of ours runs on the way out (no close handler, no
+// settings written; the tray icon went with the display).
+void OnExit() {
+  if (gDisplay && xcb_connection_has_error(gDisplay)) {
+    std::fflush(nullptr);
+    _exit(0);
+  }
+}
+
+void WatchDisplay() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  gDisplay = x11 ? x11->connection() : nullptr;
+  static const bool registered = std::atexit(OnExit) == 0;
+  (void)registered;
+}
+#else
+void WatchDisplay() {}
+#endif
 
 void OnSignal(int) {
   int saved = errno;
@@ -48,9 +81,13 @@ QtSessionWatch::QtSessionWatch() {
   QCoreApplication::instance()->installEventFilter(this);
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     app->setQuitOnLastWindowClosed(false);
+  WatchDisplay();
 }
 
 QtSessionWatch::~QtSessionWatch() {
+#ifdef VELMORA_HAVE_XCB
+  gDisplay = nullptr;
+#endif
   if (FPipe[0] < 0) return;
   for (std::size_t i = 0; i < std::size(Signals); ++i)
     sigaction(Signals[i], &gPrevious[i], nullptr);

@@ -6,8 +6,9 @@
 
 class QSocketNotifier;
 
-// Notices the end of the desktop session: SIGTERM or SIGHUP (through a self-pipe, since a
-// signal handler may do next to nothing), or the session manager's quit. It only takes note;
+// Notices the end of the desktop session: SIGTERM, SIGHUP or SIGINT (through a self-pipe, since
+// a signal handler may do next to nothing), the session manager's quit, or the X display going
+// away (which Qt turns into an immediate exit; see the .cpp). It only takes note;
 // the loop that waits asks Ended() once Qt has returned and throws from there.
 class QtSessionWatch : public QObject {
 public:

@@ -12,6 +12,24 @@
 #include <QDBusInterface>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+
+// A connection of our own to the session bus, only to notice that the bus went away and that a
+// new one answers at its address.
+const QString kBusWatch = QStringLiteral("velmora-tray-bus");
+// How often the watch looks; a restarted bus is rare, and the icon may take this long to return.
+constexpr int kBusWatchMs = 2000;
+
+// True once when the bus went away and a new one answers again.
+bool SessionBusCameBack() {
+  if (QDBusConnection(kBusWatch).isConnected()) return false;
+  QDBusConnection::disconnectFromBus(kBusWatch);
+  return QDBusConnection::connectToBus(QDBusConnection::SessionBus, kBusWatch).isConnected();
+}
+
+} // namespace
 
 bool StatusNotifierHostRegistered() {
   QDBusConnection bus = QDBusConnection::sessionBus();
@@ -25,13 +43,17 @@ bool StatusNotifierHostRegistered() {
 QtTrayIcon::QtTrayIcon(TTrayIcon& icon, QtEventQueue& events, QtMenuActions& menus)
     : FIcon(icon), FEvents(events), FMenus(menus) {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-  bool exportsMenu = StatusNotifierHostRegistered();
-  FTray = std::make_unique<QSystemTrayIcon>(ProgramIcon());
-  FTray->setToolTip(ToQString(icon.Tip()));
-  if (exportsMenu) {
+  if (StatusNotifierHostRegistered()) {
     FExported = std::make_unique<QMenu>();
-    FTray->setContextMenu(FExported.get());
+    WatchBus();
   }
+  Create();
+}
+
+void QtTrayIcon::Create() {
+  FTray = std::make_unique<QSystemTrayIcon>(ProgramIcon());
+  FTray->setToolTip(ToQString(FIcon.Tip()));
+  if (FExported) FTray->setContextMenu(FExported.get());
   QObject::connect(FTray.get(), &QSystemTrayIcon::activated,
                    [this](QSystemTrayIcon::ActivationReason reason) {
                      using M = DesktopSink::TrayMouse;
@@ -58,7 +80,20 @@ QtTrayIcon::QtTrayIcon(TTrayIcon& icon, QtEventQueue& events, QtMenuActions& men
   FTray->show();
 }
 
+void QtTrayIcon::WatchBus() {
+  QDBusConnection::connectToBus(QDBusConnection::SessionBus, kBusWatch);
+  FBusWatch = std::make_unique<QTimer>();
+  QObject::connect(FBusWatch.get(), &QTimer::timeout, [this] {
+    if (!SessionBusCameBack()) return;
+    // A new icon makes a new connection of Qt's, on the new bus, and registers there.
+    FTray.reset();
+    Create();
+  });
+  FBusWatch->start(kBusWatchMs);
+}
+
 QtTrayIcon::~QtTrayIcon() {
+  FBusWatch.reset();
   if (FTray) FTray->hide();
   FTray.reset();
 }

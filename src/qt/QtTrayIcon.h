@@ -4,6 +4,7 @@
 
 class QMenu;
 class QSystemTrayIcon;
+class QTimer;
 class QtEventQueue;
 class QtMenuActions;
 class TTrayIcon;
@@ -16,6 +17,9 @@ class TTrayIcon;
 // it exports over D-Bus. There the tray menu is exported as well: filled while the program is
 // in the tray and empty while it is shown, since the menu opens only in the tray. Over XEmbed
 // nothing is exported: Qt would pop an exported menu up on every right click by itself.
+//
+// A restarted tray host gets the icon back by Qt's own doing. A restarted session bus does not:
+// Qt's item stays with the bus that went away, so the icon is made anew on the new bus.
 class QtTrayIcon {
 public:
   // Shows the icon; check Shown() for whether the desktop has a notification area.
@@ -29,12 +33,18 @@ public:
   void InTray(bool inTray);
 
 private:
+  // Makes and shows Qt's icon with the tip and, where it exports one, the menu.
+  void Create();
+  // Makes the icon anew once a new session bus took the place of the one that went away.
+  void WatchBus();
+
   TTrayIcon& FIcon;
   QtEventQueue& FEvents;
   QtMenuActions& FMenus;
   // Only where the icon is a StatusNotifierItem; it outlives the icon that exports it.
   std::unique_ptr<QMenu> FExported;
   std::unique_ptr<QSystemTrayIcon> FTray;
+  std::unique_ptr<QTimer> FBusWatch;
 };
 
 // Whether a StatusNotifierItem host is registered on the session bus, the condition on which Qt

@@ -11,7 +11,9 @@ namespace sys {
 
 // USER.EXE answering from a text file of three numbers (free percent of system, GDI and USER
 // resources, 0..65535 each), read afresh on every call so the warnings can be watched by
-// editing the file.
+// editing the file. Until the first good reading a bad file fails the load or the lookup; after
+// it, a file caught while it is rewritten (empty, half-written, gone for a moment) keeps the
+// last readings, and one that stays bad is told once on standard error instead of a box.
 class FileUserModule : public Module16 {
 public:
   static constexpr std::int32_t kUserHandle = 0x1F0F;
@@ -26,10 +28,13 @@ public:
 
 private:
   // The three numbers, or nothing when the file is unreadable or not exactly three numbers.
-  std::optional<std::array<std::uint16_t, 3>> ReadValues() const;
+  // Reports why after the first good reading only when the file stays bad.
+  std::optional<std::array<std::uint16_t, 3>> ReadValues();
 
   std::filesystem::path FFile;
   std::array<std::uint16_t, 3> FLastGood{100, 100, 100};
+  bool FReadOnce = false; // a good reading was taken
+  int FBadReads = 0;      // bad reads in a row since the last good one
 };
 
 } // namespace sys

@@ -48,11 +48,13 @@ Location Locate(std::string_view text, std::string_view section, std::string_vie
   bool inside = false;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t newline = text.find('\n', start);
-    std::size_t next = newline == std::string_view::npos ? text.size() : newline + 1;
-    std::size_t end = newline == std::string_view::npos ? text.size() : newline;
-    if (end > start && text[end - 1] == '\r') --end;
-    if (!lineBreakSeen && newline != std::string_view::npos) {
+    // A line ends at LF, CRLF or a lone CR, as the editor that wrote it chose.
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    std::size_t next = end;
+    if (next < text.size() && text[next] == '\r') ++next;
+    if (next < text.size() && text[next] == '\n') ++next;
+    if (!lineBreakSeen && next > end) {
       lineBreakSeen = true;
       where.lineBreak = std::string(text.substr(end, next - end));
     }
@@ -124,12 +126,13 @@ std::string IniWithValue(std::string_view text, std::string_view section, std::s
   }
   std::size_t at = where.sectionFound ? where.insertAt : text.size();
   updated.append(text.substr(0, at));
-  // The line before the insertion point may be the file's last, without a line break. A lone
-  // CR there gets its LF: a CR of its own on that line would become part of its value.
-  if (at > 0 && text[at - 1] == '\r')
-    updated += '\n';
-  else if (at > 0 && text[at - 1] != '\n')
+  // The line before the insertion point may be the file's last, without a line break; a CR
+  // ending a CRLF file is taken for a CRLF that lost its LF.
+  bool lastLineOpen = at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r';
+  if (lastLineOpen)
     updated += where.lineBreak;
+  else if (at == text.size() && text.ends_with('\r') && where.lineBreak == "\r\n")
+    updated += '\n';
   if (!where.sectionFound) {
     updated.append("[").append(section).append("]") += where.lineBreak;
   }

@@ -14,6 +14,12 @@ namespace {
 
 constexpr char kNameChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kSuffixLength = 6;
+// Hidden and marked as ours, so that no name a user gives a copy of the file ever matches.
+constexpr char kMarker[] = ".velmora-write-";
+
+std::string TemporaryPrefix(const std::string& base) {
+  return "." + base + kMarker;
+}
 
 std::string RandomSuffix() {
   static std::mt19937 generator{std::random_device{}()};
@@ -25,8 +31,9 @@ std::string RandomSuffix() {
 }
 
 bool IsTemporaryName(const std::string& name, const std::string& base) {
-  if (name.size() != base.size() + 1 + kSuffixLength || !name.starts_with(base + ".")) return false;
-  for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+  const std::string prefix = TemporaryPrefix(base);
+  if (name.size() != prefix.size() + kSuffixLength || !name.starts_with(prefix)) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
     char c = name[i];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
   }
@@ -40,7 +47,7 @@ Temporary::Temporary(const std::string& dir, const std::string& base, bool named
   if (!named) FFd = ::open(FDir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (FFd < 0) {
     // A file system without unnamed files: a named one from the start.
-    std::string name = FDir + "/" + FBase + ".XXXXXX";
+    std::string name = FDir + "/" + TemporaryPrefix(FBase) + "XXXXXX";
     FFd = ::mkostemp(name.data(), O_CLOEXEC);
     if (FFd < 0) {
       FError = errno;
@@ -61,7 +68,7 @@ bool Temporary::GiveName() {
   if (!FName.empty()) return true;
   std::string self = "/proc/self/fd/" + std::to_string(FFd);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string name = FDir + "/" + FBase + "." + RandomSuffix();
+    std::string name = FDir + "/" + TemporaryPrefix(FBase) + RandomSuffix();
     if (::linkat(FFd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ||
         ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
       FName = name;

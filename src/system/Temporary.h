@@ -6,8 +6,9 @@ namespace sys {
 
 // A locked temporary file beside a file it is to replace. It has no name while it is written
 // (where the file system allows), so a write killed at any point leaves nothing behind; it gets
-// a name "<file>.XXXXXX" only for the rename. A named one outlives a kill only in that short
-// window, and the next write removes it: its lock died with its writer.
+// a name ".<file>.velmora-write-XXXXXX" only for the rename: hidden, and marked as ours. A named
+// one outlives a kill only in that short window, and the next write removes it: its lock died
+// with its writer.
 class Temporary {
 public:
   // Opens one in directory dir for the file called base; Fd() < 0 and Error() tell a failure.
@@ -34,8 +35,8 @@ private:
   bool FDone = false;
 };
 
-// Removes the temporaries of dir/base that killed writes left: named as above, regular, ours
-// and not locked by a live writer.
+// Removes the temporaries of dir/base that killed writes left: with our marker in the name as
+// above, regular, owned by us, one link, and not locked by a live writer. Nothing else.
 void RemoveStaleTemporaries(const std::string& dir, const std::string& base);
 
 } // namespace sys

@@ -98,7 +98,7 @@ stop_process() {
     sleep 0.05
   done
   process_alive "$pid" && kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null || true # its status is that of the signal
   return 0
 }
 

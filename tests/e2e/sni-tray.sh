@@ -53,8 +53,7 @@ minimise() {
   wait_until 3 hidden || fail "the window is still shown after minimising"
 }
 minimise
-expected=$(printf '%s\n' "システムリソース残り 85%" "GDIリソース残り 80%" "USERリソース残り 90%" - \
-  "ハード情報 (_H)" "Windows情報 (_W)" - "このプログラムについて (_A)" - "元の大きさに戻す (_R)" "終了 (_E)")
+expected=$(tray_menu_text 85 80 90)
 menu_is_tray_menu() { [ "$(sni_menu)" = "$expected" ]; }
 wait_until 3 menu_is_tray_menu || fail "in the tray the item exports: $(sni_menu | tr '\n' ';')"
 # The readings in the exported menu and the tip follow the measurements.

@@ -314,7 +314,7 @@ TEST_P(QtSessionEndTest, SignalEndsTheWaitingLoop) {
   EXPECT_THROW(desktop.WaitAndDispatch(), SessionEnd) << "every loop on the way out ends";
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, QtSessionEndTest, ::testing::Values(SIGTERM, SIGHUP));
+INSTANTIATE_TEST_SUITE_P(Signals, QtSessionEndTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
 
 TEST_F(QtDesktopTest, SessionManagersQuitEndsTheLoopWithoutClosingWindows) {
   form->Show();

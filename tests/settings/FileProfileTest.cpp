@@ -108,6 +108,42 @@ TEST_F(FileProfileTest, EditsOnlyTheLineItMust) {
   }
 }
 
+TEST_F(FileProfileTest, ReadsEveryLineEndingAndAddsLinesInTheFilesOwn) {
+  struct {
+    const char* name;
+    std::string end;
+    bool lastLineEnded;
+  } cases[] = {
+      {"LF", "\n", true},
+      {"CRLF", "\r\n", true},
+      {"lone CR", "\r", true},
+      {"LF, last line open", "\n", false},
+      {"CRLF, last line open", "\r\n", false},
+      {"lone CR, last line open", "\r", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string& e = c.end;
+    WriteBytes(ini, "; mine" + e + "[Indication]" + e + "Front=0" + e + "[Condition]" + e +
+                        "Time=250" + (c.lastLineEnded ? e : ""));
+    EXPECT_EQ(Get("Indication", "Front"), "0");
+    EXPECT_EQ(Get("Condition", "Time"), "250");
+    EXPECT_EQ(Get("Condition", "Front"), "<default>");
+
+    const char* writes[][3] = {{"Indication", "Front", "1"}, // replaced
+                               {"Indication", "Align", "3"}, // added inside a section
+                               {"Condition", "Serch", "0"},  // added after the last line
+                               {"Extra", "Key", "x"}};       // a new section
+    for (const auto& w : writes)
+      ASSERT_TRUE(profile.WriteString(w[0], w[1], w[2], ini)) << w[1];
+    EXPECT_EQ(ReadBytes(ini), "; mine" + e + "[Indication]" + e + "Front=1" + e + "Align=3" + e +
+                                  "[Condition]" + e + "Time=250" + e + "Serch=0" + e + "[Extra]" +
+                                  e + "Key=x" + e);
+    for (const auto& w : writes)
+      EXPECT_EQ(Get(w[0], w[1]), w[2]);
+  }
+}
+
 TEST_F(FileProfileTest, KeepsTheFilesPermissionBits) {
   WriteBytes(ini, "[Indication]\nColour=3\n");
   ASSERT_EQ(::chmod(ini.c_str(), 0640), 0);

@@ -144,28 +144,53 @@ TEST_F(FileSafetyTest, AWritableFileInADirectoryThatTakesNoNewFileIsWrittenInPla
   EXPECT_EQ(entries, std::set<std::string>{"gravlin.ini"});
 }
 
-TEST_F(FileSafetyTest, TheNextWriteRemovesOnlyTemporariesThatAKilledWriterLeft) {
-  WriteBytes(ini, kOriginal);
-  // Left by a writer that was killed; one of a writer still at work (it holds the lock); and
-  // files that only look alike.
-  const std::string stale = "gravlin.ini.Ab12Cd", live = "gravlin.ini.Zz99Yy";
-  const std::set<std::string> others = {"gravlin.ini.bak", "gravlin.ini.Ab12C",
-                                        "gravlin.ini.Ab-2Cd", "xgravlin.ini.Ab12Cd"};
-  WriteBytes(dir.File(stale), "[Indication]\nCol");
-  WriteBytes(dir.File(live), "[Indication]\nCol");
-  for (const auto& name : others)
-    WriteBytes(dir.File(name), "mine");
-  int held = ::open(dir.File(live).c_str(), O_RDONLY);
-  ASSERT_GE(held, 0);
-  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+TEST_F(FileSafetyTest, TheCloseRemovesOnlyTemporariesThatAKilledWriterOfOursLeft) {
+  // The user's own copies, named as users name them, and files that only look like ours.
+  const std::set<std::string> users = {"gravlin.ini.backup",
+                                       "gravlin.ini.OLD123",
+                                       "gravlin.ini.bak",
+                                       "gravlin.ini.Ab12Cd",
+                                       ".gravlin.ini.velmora-write-Ab12C",
+                                       ".gravlin.ini.velmora-write-Ab-2Cd",
+                                       ".xgravlin.ini.velmora-write-Ab12Cd"};
+  // Left by a writer that was killed, and one of a writer still at work (it holds the lock).
+  const std::string stale = ".gravlin.ini.velmora-write-Ab12Cd";
+  const std::string live = ".gravlin.ini.velmora-write-Zz99Yy";
 
-  ASSERT_TRUE(profile.WriteString("Indication", "Colour", "4", ini));
-  ::close(held);
-  std::set<std::string> expected = others;
-  expected.insert({"gravlin.ini", live});
-  EXPECT_EQ(dir.Entries(), expected);
-  for (const auto& name : others)
-    EXPECT_EQ(ReadBytes(dir.File(name)), "mine");
+  for (bool viaLink : {false, true}) {
+    SCOPED_TRACE(viaLink ? "gravlin.ini a symlink into another directory" : "gravlin.ini itself");
+    TempDir home, elsewhere;
+    const TempDir& beside = viaLink ? elsewhere : home;
+    const std::string path = home.File("gravlin.ini");
+    WriteBytes(beside.File("gravlin.ini"), kOriginal);
+    if (viaLink) std::filesystem::create_symlink(beside.File("gravlin.ini"), path);
+    for (const TempDir* d : {&home, &elsewhere})
+      for (const auto& name : users)
+        WriteBytes(d->File(name), "mine");
+    WriteBytes(beside.File(stale), "[Indication]\nCol");
+    WriteBytes(beside.File(live), "[Indication]\nCol");
+    int held = ::open(beside.File(live).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    // The close path's five writes.
+    for (const char* key : {"Front", "PColor", "Time", "Serch", "Align"})
+      ASSERT_TRUE(profile.WriteString("Indication", key, "1", path)) << key;
+    ::close(held);
+
+    std::set<std::string> expected = users;
+    expected.insert("gravlin.ini");
+    std::set<std::string> expectedBeside = expected;
+    expectedBeside.insert(live);
+    EXPECT_EQ(beside.Entries(), expectedBeside);
+    if (viaLink) {
+      EXPECT_EQ(home.Entries(), expected);
+      EXPECT_TRUE(std::filesystem::is_symlink(path));
+    }
+    for (const TempDir* d : {&home, &elsewhere})
+      for (const auto& name : users)
+        EXPECT_EQ(ReadBytes(d->File(name)), "mine") << name;
+  }
 }
 
 } // namespace

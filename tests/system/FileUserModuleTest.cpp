@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -69,35 +70,86 @@ TEST_F(ResourceFile, EveryCallRereadsTheFile) {
   EXPECT_EQ(ReadAll(module), (Values{10, 20, 30}));
 }
 
-TEST_F(ResourceFile, MalformedFileFailsLookupAndCallsKeepTheLastGoodValues) {
-  const std::string cases[] = {
-      "",
-      "   \n",
-      "1 2",
-      "1 2 3 4",
-      "1 2 x",
-      "1 2 3x",
-      "1,2,3",
-      "70000 1 2",
-      "65536 1 2",
-      "-1 2 3",
-      "+1 2 3",
-      std::string(252, ' ') + "1 2 3",
-      std::string(295, ' ') + "1 2 3",
-  };
-  for (const auto& text : cases) {
+const std::string kMalformed[] = {
+    "",
+    "   \n",
+    "1 2",
+    "1 2 3 4",
+    "1 2 x",
+    "1 2 3x",
+    "1,2,3",
+    "70000 1 2",
+    "65536 1 2",
+    "-1 2 3",
+    "+1 2 3",
+    std::string(252, ' ') + "1 2 3",
+    std::string(295, ' ') + "1 2 3",
+};
+
+TEST_F(ResourceFile, BeforeAGoodReadingAMalformedFileFailsTheLookup) {
+  for (const auto& text : kMalformed) {
     SCOPED_TRACE("\"" + text + "\"");
-    Save("85 80 90");
+    Save(text);
     FileUserModule module(File);
     const auto handle = module.Load("user.exe");
+    EXPECT_EQ(handle, FileUserModule::kUserHandle);
+    EXPECT_EQ(module.Lookup(handle, "GetFreeSystemResources"), 0u);
+    // Nothing read yet: all free rather than a false warning.
+    EXPECT_EQ(ReadAll(module), (Values{100, 100, 100}));
+  }
+}
+
+// What a reader sees while the file is rewritten in place (truncated, then written) or
+// replaced: after a good reading none of it is a failure, and the readings stay.
+TEST_F(ResourceFile, AfterAGoodReadingABadFileKeepsTheLastReadings) {
+  std::vector<std::string> lines;
+  sys::SetCauseSink([&](const std::string& line) { lines.push_back(line); });
+  struct Case {
+    std::string name;
+    std::function<void()> spoil;
+  };
+  std::vector<Case> cases;
+  for (const auto& text : kMalformed)
+    cases.push_back({"\"" + text + "\"", [this, text] { Save(text); }});
+  cases.push_back({"removed", [this] { Remove("resources"); }});
+  cases.push_back({"a FIFO", [this] {
+                     Remove("resources");
+                     ASSERT_EQ(::mkfifo(File.c_str(), 0666), 0);
+                   }});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Save("85 80 90");
+    FileUserModule module(File);
+    auto handle = module.Load("user.exe");
     ASSERT_EQ(module.Lookup(handle, "GetFreeSystemResources"), kAddress);
     ASSERT_EQ(ReadAll(module), (Values{85, 80, 90}));
 
-    Save(text);
-    EXPECT_EQ(module.Load("user.exe"), FileUserModule::kUserHandle);
-    EXPECT_EQ(module.Lookup(handle, "GetFreeSystemResources"), 0u);
-    EXPECT_EQ(ReadAll(module), (Values{85, 80, 90}));
+    c.spoil();
+    // One reading as the probe takes it: load, release, look up, call.
+    auto reading = [&] {
+      handle = module.Load("user.exe");
+      module.Release(handle);
+      EXPECT_EQ(handle, FileUserModule::kUserHandle);
+      EXPECT_EQ(module.Lookup(handle, "GetFreeSystemResources"), kAddress);
+      EXPECT_EQ(ReadAll(module), (Values{85, 80, 90}));
+    };
+    for (int i = 0; i < 3; ++i)
+      reading();
+    EXPECT_TRUE(lines.empty()); // a rewrite caught a few times in a row is no news
+    for (int i = 0; i < 100; ++i)
+      reading();
+    // A file that stays bad is told once, whatever the cause.
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("VELMORA_RESOURCES: " + File.string() + ": ")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("; the last readings stay")) << lines[0];
+
+    Remove("resources");
+    Save("10 20 30");
+    EXPECT_EQ(ReadAll(module), (Values{10, 20, 30}));
+    lines.clear();
+    sys::SetCauseSink([&](const std::string& line) { lines.push_back(line); });
   }
+  sys::SetCauseSink(nullptr);
 }
 
 TEST_F(ResourceFile, MissingFileFailsLoadAndCallsKeepTheLastGoodValues) {
