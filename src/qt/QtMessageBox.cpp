@@ -52,19 +52,32 @@ void QtMessageBox::changeEvent(QEvent* event) {
 }
 
 bool QtMessageBox::event(QEvent* event) {
-  const bool handled = QMessageBox::event(event);
-  if (event->type() == QEvent::LayoutRequest && isVisible()) Fit();
-  return handled;
+  switch (event->type()) {
+  case QEvent::LayoutRequest:
+    // QMessageBox sizes itself again on every layout request, by its own rule, and undoing
+    // that would ask for the next one: a loop for as long as the box waits. The layout still
+    // runs; the size stays the one fitted to the text and caption.
+    return QDialog::event(event);
+  case QEvent::WindowTitleChange: {
+    const bool handled = QMessageBox::event(event);
+    Fit();
+    return handled;
+  }
+  default:
+    return QMessageBox::event(event);
+  }
 }
 
 void QtMessageBox::showEvent(QShowEvent* event) {
+  // QMessageBox sizes itself once more as it shows.
   QMessageBox::showEvent(event);
   Fit();
 }
 
 void QtMessageBox::Fit() {
   ensurePolished();
-  if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+  if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      label && label->wordWrap())
     label->setWordWrap(false);
   layout()->activate();
   const QSize need = layout()->totalMinimumSize();

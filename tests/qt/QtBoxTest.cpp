@@ -1,7 +1,7 @@
 // Boxes and modal windows on the Qt desktop stay where the user can see and answer them.
 
+#include "ProgramBoxes.h"
 #include "QtControlsForm.h"
-#include "monitor/Warnings.h"
 #include "qt/QtConvert.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtPhraseWrap.h"
@@ -21,27 +21,6 @@ QMessageBox* OpenMessageBox() {
 
 bool OffersMinimiseOrMaximise(const QWidget& window) {
   return window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-}
-
-// The texts and captions of every box the program opens by itself.
-std::vector<std::pair<std::string, std::string>> ProgramBoxes() {
-  std::vector<std::pair<std::string, std::string>> boxes;
-  for (int reading : {5, 25, 45}) {
-    TWarningState state{.AllowWarnings = true, .Armed50 = true, .Armed30 = true, .Armed10 = true};
-    ResetWarningBoxes();
-    WarningStep(state, TResourceSample{.SysFree = reading}, 0,
-                [&](const char* text, const char* caption, unsigned) {
-                  boxes.emplace_back(text, caption);
-                });
-  }
-  // The error texts, as the error box ends them with a full stop.
-  for (const std::string& error :
-       {ERangeError().Message(), EIntOverflow().Message(), std::string("Cannot load USER.EXE"),
-        std::string("Cannot get address of GetFreeSystemResources"),
-        std::string("Cannot create shell notification icon"),
-        std::string("表示されているｳｨﾝﾄﾞｳをﾓｰﾀﾞﾙにすることはできません")})
-    boxes.emplace_back(error + ".", "Velmora");
-  return boxes;
 }
 
 using QtBoxTest = QtControlsFixture;
