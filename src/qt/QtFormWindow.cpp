@@ -71,8 +71,10 @@ void QtFormWindow::Apply(Change what) {
     break;
   case Change::Visible:
     if (FForm.Visible()) {
-      // A modal window belongs to the window it was opened from.
+      // A modal window belongs to the window it was opened from, and is modal for the window
+      // manager too, which then gives it the focus when the user clicks that window.
       ApplyFlags();
+      setWindowModality(FForm.Modal() ? Qt::WindowModal : Qt::NonModal);
       SetOwner(*this, FForm.Modal() ? OwnerWindow(this) : nullptr);
       ApplyGeometry();
       // A window the window manager minimised comes back in its normal state.
@@ -250,6 +252,10 @@ void QtFormWindow::moveEvent(QMoveEvent* event) {
 }
 
 void QtFormWindow::changeEvent(QEvent* event) {
+  // Clicked while a box or modal window is up (the window manager may give a disabled window
+  // the focus): the modal one takes it back.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled())
+    ReturnToModal();
   if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
     // The application minimises as a whole by hiding its windows, and the window comes back
     // in its normal state when shown; a refused minimise is undone at once, also on a window

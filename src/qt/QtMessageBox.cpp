@@ -15,9 +15,10 @@ QtMessageBox::QtMessageBox(const QString& text, const QString& caption, Icon ico
   setTextFormat(Qt::PlainText);
   const QScreen* screen = QGuiApplication::primaryScreen();
   setText(WrapAtPhrases(text, fontMetrics(), TextLimit(screen ? screen->size().width() : 1024)));
-  // Modality is the windowing layer's: it disables the other windows while a box is open.
+  // The windowing layer disables the other windows while a box is open (no Qt modal loop);
+  // the window modality tells the window manager, which then keeps the focus on the box.
   setModal(false);
-  setWindowModality(Qt::NonModal);
+  setWindowModality(Qt::WindowModal);
   // After the modality, which sets the flags of a plain dialog again.
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -3,6 +3,7 @@
 #include "qt/QtFormWindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace {
@@ -39,4 +40,12 @@ void SetOwner(QWidget& window, QWidget* owner) {
   window.winId();
   window.windowHandle()->setTransientParent(owner ? (owner->winId(), owner->windowHandle())
                                                   : nullptr);
+}
+
+bool ReturnToModal() {
+  QWindow* modal = QGuiApplication::modalWindow();
+  if (!modal || !modal->isVisible()) return false;
+  modal->raise();
+  modal->requestActivate();
+  return true;
 }
