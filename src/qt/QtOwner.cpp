@@ -30,9 +30,7 @@ QWidget* OwnerWindow(const QWidget* except) {
 
 bool OursOnTop(const QWidget* except) {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (QtFormWindow* window = Ours(widget, except);
-        window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-      return true;
+    if (QtFormWindow* window = Ours(widget, except); window && window->Above()) return true;
   return false;
 }
 
