@@ -7,8 +7,8 @@
 
 set -euo pipefail
 
-E2E_SCREEN_W=1024
-E2E_SCREEN_H=768
+E2E_SCREEN_W=${E2E_SCREEN_W:-1024}
+E2E_SCREEN_H=${E2E_SCREEN_H:-768}
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 E2E_HELPER_PIDS=() # Xvfb, openbox, trayer: stopped in reverse order
