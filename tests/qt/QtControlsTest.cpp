@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
 
@@ -154,6 +155,26 @@ TEST_F(QtControlsTest, MemoKeepsItsTopLineWhileHidden) {
 
 // The user's scrolling moves TopLine, so that the model's next change keeps the user's place
 // instead of jumping back to where the program last scrolled.
+TEST_F(QtControlsTest, CtrlHomeAndCtrlEndReachTheEndsOfAReadOnlyMemo) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40; ++i)
+    lines.push_back("line " + std::to_string(i));
+  form->Memo1->SetLines(lines);
+  form->Show();
+  auto* memo = WidgetOf<QPlainTextEdit>(*form->Memo1);
+  ASSERT_TRUE(memo->isReadOnly());
+  QScrollBar* bar = memo->verticalScrollBar();
+  Drain();
+  QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+  Drain();
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_GT(form->Memo1->TopLine(), 0);
+  QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+  Drain();
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(form->Memo1->TopLine(), 0);
+}
+
 TEST_F(QtControlsTest, MemoScrolledByTheUserMovesTopLine) {
   // The first line wraps over several lines of the view.
   std::vector<std::string> lines{"a long first line that wraps over several lines of the box"};
