@@ -3,6 +3,7 @@
 #include "qt/QtOwner.h"
 #include "qt/QtPhraseWrap.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -13,6 +14,8 @@
 QtMessageBox::QtMessageBox(const QString& text, const QString& caption, Icon icon, bool onTop)
     : QMessageBox(icon, caption, QString(), Ok) {
   setTextFormat(Qt::PlainText);
+  // No other button of the program carries an icon, whatever the desktop's theme gives.
+  if (QAbstractButton* ok = button(Ok)) ok->setIcon(QIcon());
   const QScreen* screen = QGuiApplication::primaryScreen();
   setText(WrapAtPhrases(text, fontMetrics(), TextLimit(screen ? screen->size().width() : 1024)));
   // The windowing layer disables the other windows while a box is open (no Qt modal loop);

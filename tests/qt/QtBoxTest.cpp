@@ -7,7 +7,10 @@
 #include "qt/QtPhraseWrap.h"
 #include "ui/Exception.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
 
@@ -85,6 +88,29 @@ TEST_F(QtBoxTest, BoxBelongsToTheProgramsWindowAndOffersNoMinimise) {
   EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
   box->accept();
   Drain();
+}
+
+// A theme whose dialog buttons carry icons, as some desktops' do.
+class ButtonIconsStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+TEST_F(QtBoxTest, OkButtonCarriesNoIconWhateverTheTheme) {
+  const QString style = QApplication::style()->name();
+  QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(style)));
+  desktop.OpenBox("Text", "Caption", MB_OK | MB_ICONEXCLAMATION);
+  QMessageBox* box = OpenMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
+  box->accept();
+  Drain();
+  QApplication::setStyle(style);
 }
 
 TEST_F(QtBoxTest, ModalWindowBelongsToTheProgramsWindowAndOffersNoMinimise) {
