@@ -155,6 +155,27 @@ TEST_F(QtControlsTest, MemoKeepsItsTopLineWhileHidden) {
 
 // The user's scrolling moves TopLine, so that the model's next change keeps the user's place
 // instead of jumping back to where the program last scrolled.
+// The mean lightness (0 to 255) of a widget as it paints itself.
+int Lightness(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  long long sum = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      sum += image.pixelColor(x, y).lightness();
+  return static_cast<int>(sum / std::max(1, image.width() * image.height()));
+}
+
+TEST_F(QtControlsTest, PushLikeToggleLooksPressedAtAGlance) {
+  form->Show();
+  auto* toggle = WidgetOf<QPushButton>(*form->CheckBox2);
+  const int up = Lightness(*toggle);
+  form->CheckBox2->SetChecked(true);
+  const int down = Lightness(*toggle);
+  EXPECT_GE(up - down, 40) << "up " << up << ", down " << down;
+  form->CheckBox2->SetChecked(false);
+  EXPECT_EQ(Lightness(*toggle), up);
+}
+
 TEST_F(QtControlsTest, CtrlHomeAndCtrlEndReachTheEndsOfAReadOnlyMemo) {
   std::vector<std::string> lines;
   for (int i = 0; i < 40; ++i)
