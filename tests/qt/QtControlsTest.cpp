@@ -1,4 +1,5 @@
 #include "QtControlsForm.h"
+#include "qt/QtTrackBar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -174,6 +175,21 @@ TEST_F(QtControlsTest, PushLikeToggleLooksPressedAtAGlance) {
   EXPECT_GE(up - down, 40) << "up " << up << ", down " << down;
   form->CheckBox2->SetChecked(false);
   EXPECT_EQ(Lightness(*toggle), up);
+}
+
+TEST_F(QtControlsTest, TrackBarTicksKeepClearOfTheLabelsBelow) {
+  form->TrackBar1->SetTickMarks(TTickMark::tmBottomRight);
+  form->TrackBar1->SetTickStyle(TTickStyle::tsManual);
+  form->Show();
+  auto* bar = WidgetOf<QSlider>(*form->TrackBar1);
+  ASSERT_EQ(bar->tickPosition(), QSlider::TicksBelow);
+  const QImage image = bar->grab().toImage();
+  const int background = bar->palette().color(QPalette::Window).lightness();
+  int lowest = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < background - 40) lowest = y;
+  EXPECT_LT(lowest, image.height() - QtTrackBar::TickMargin) << "a tick reaches the bottom edge";
 }
 
 TEST_F(QtControlsTest, CtrlHomeAndCtrlEndReachTheEndsOfAReadOnlyMemo) {
