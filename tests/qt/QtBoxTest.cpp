@@ -90,6 +90,24 @@ TEST_F(QtBoxTest, BoxBelongsToTheProgramsWindowAndOffersNoMinimise) {
   Drain();
 }
 
+TEST_F(QtBoxTest, DisabledWindowThatGetsTheFocusHandsItBackToTheBox) {
+  main->Show();
+  QWidget* window = desktop.WidgetOf(*main);
+  desktop.OpenBox("Text", "Caption", MB_OK | MB_ICONSTOP);
+  QMessageBox* box = OpenMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+  // As the box's loop does; then the window manager gives the main window the focus.
+  main->SetEnabled(false);
+  window->activateWindow();
+  for (int pass = 0; pass < 20 && QApplication::activeWindow() != box; ++pass)
+    QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), box);
+  main->SetEnabled(true);
+  box->accept();
+  Drain();
+}
+
 // A theme whose dialog buttons carry icons, as some desktops' do.
 class ButtonIconsStyle : public QProxyStyle {
 public:
