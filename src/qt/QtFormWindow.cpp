@@ -1,5 +1,6 @@
 #include "qt/QtFormWindow.h"
 
+#include "qt/QtAboveState.h"
 #include "qt/QtConvert.h"
 #include "qt/QtEventQueue.h"
 #include "qt/QtFrameProbe.h"
@@ -20,7 +21,8 @@
 #include <algorithm>
 
 QtFormWindow::QtFormWindow(TForm& form, QWidget*, QtPeerContext& context)
-    : QWidget(nullptr, FlagsFor(form.BorderStyle(), form.BorderIcons(), form.Topmost())),
+    : QWidget(nullptr, FlagsFor(form.BorderStyle(), form.BorderIcons(),
+                                form.Topmost() && !AboveStateIsOurs())),
       FForm(form), FContext(context), FClient(new QWidget(this)) {}
 
 Qt::WindowFlags QtFormWindow::FlagsFor(TBorderStyle style, TBorderIcons icons, bool topmost) {
@@ -71,8 +73,10 @@ void QtFormWindow::Apply(Change what) {
     break;
   case Change::Visible:
     if (FForm.Visible()) {
-      // A modal window belongs to the window it was opened from.
+      // A modal window belongs to the window it was opened from, and is modal for the window
+      // manager too, which then gives it the focus when the user clicks that window.
       ApplyFlags();
+      setWindowModality(FForm.Modal() ? Qt::WindowModal : Qt::NonModal);
       SetOwner(*this, FForm.Modal() ? OwnerWindow(this) : nullptr);
       ApplyGeometry();
       // A window the window manager minimised comes back in its normal state.
@@ -115,11 +119,18 @@ void QtFormWindow::ApplyFlags() {
     flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     if (OursOnTop(this)) flags |= Qt::WindowStaysOnTopHint;
   }
+  FAbove = flags.testFlag(Qt::WindowStaysOnTopHint);
+  if (AboveStateIsOurs()) {
+    // Switched on the window as it is; a hidden one has it set as it shows.
+    flags &= ~Qt::WindowStaysOnTopHint;
+    if (isVisible()) SetAboveState(*this, FAbove);
+  }
   if (flags == windowFlags()) {
     ApplyGeometry();
     return;
   }
-  // New flags hide a window; a shown one is shown again with them.
+  // New flags (another kind of window, other boxes) hide a window; a shown one is shown again
+  // with them.
   bool shown = isVisible();
   setWindowFlags(flags);
   ApplyGeometry();
@@ -129,6 +140,8 @@ void QtFormWindow::ApplyFlags() {
 void QtFormWindow::ShowFramed() {
   SetMotifHints(*this,
                 MotifHintsFor(windowFlags(), FForm.BorderStyle() == TBorderStyle::bsSizeable));
+  // The window manager forgets the state of a window it no longer shows.
+  if (AboveStateIsOurs()) SetAboveState(*this, FAbove);
   show();
 }
 
@@ -250,6 +263,10 @@ void QtFormWindow::moveEvent(QMoveEvent* event) {
 }
 
 void QtFormWindow::changeEvent(QEvent* event) {
+  // Clicked while a box or modal window is up (the window manager may give a disabled window
+  // the focus): the modal one takes it back.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled())
+    ReturnToModal();
   if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
     // The application minimises as a whole by hiding its windows, and the window comes back
     // in its normal state when shown; a refused minimise is undone at once, also on a window

@@ -26,6 +26,8 @@ public:
   // The window flags of a form with this border style, these border icons and this topmost
   // state.
   static Qt::WindowFlags FlagsFor(TBorderStyle style, TBorderIcons icons, bool topmost);
+  // The window manager keeps the window above all others.
+  bool Above() const { return FAbove; }
   // The height of the menu bar above the client area; 0 without one.
   int MenuBarHeight() const;
   // Once the window manager has framed the shown window: a frame other than the one it was
@@ -52,6 +54,7 @@ private:
   QWidget* FClient;
   QMenuBar* FMenuBar = nullptr;
   QMargins FPlacedFrame;
+  bool FAbove = false;
   // Under sway: the shown window has been put in its place since it was last mapped.
   bool FSwayPlaced = false;
 };

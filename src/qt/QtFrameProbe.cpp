@@ -95,8 +95,12 @@ bool MeasureX11(const std::vector<std::unique_ptr<QWidget>>& probes,
       if (!ReadCardinals(connection, static_cast<xcb_window_t>(probes[i]->winId()), extents, 4,
                          values))
         continue;
-      frames[Index(FramedStyles[i])] = {static_cast<int>(values[0]), static_cast<int>(values[2]),
-                                        static_cast<int>(values[1]), static_cast<int>(values[3])};
+      // The window manager counts device pixels; placing is in Qt's device-independent
+      // pixels, rounded as Qt rounds the frame margins it reports for a shown window.
+      const qreal ratio = probes[i]->windowHandle()->devicePixelRatio();
+      const auto scaled = [ratio](std::uint32_t value) { return qRound(value / ratio); };
+      frames[Index(FramedStyles[i])] = {scaled(values[0]), scaled(values[2]), scaled(values[1]),
+                                        scaled(values[3])};
       answered[i] = true;
       --left;
     }

@@ -1,6 +1,7 @@
 #include "qt/QtGroupBox.h"
 
 #include "qt/QtConvert.h"
+#include "qt/QtGroupFrame.h"
 #include "ui/GroupBox.h"
 
 QtGroupBox::QtGroupBox(TGroupBox& box, QWidget* parent, QtPeerContext&)
@@ -10,4 +11,8 @@ void QtGroupBox::Apply(Change what) {
   if (what == Change::Created || what == Change::Caption) setTitle(ToQString(FBox.Caption()));
   ApplyFont(*this, FBox, what, FDefaultPalette, QPalette::WindowText);
   ApplyCommon(*this, FBox, what);
+}
+
+void QtGroupBox::paintEvent(QPaintEvent*) {
+  GroupFrame::Paint(*this);
 }

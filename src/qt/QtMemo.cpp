@@ -4,6 +4,7 @@
 #include "qt/QtEventQueue.h"
 #include "ui/Memo.h"
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -71,4 +72,18 @@ void QtMemo::ApplyTopLine() {
   if (TopBlock() == FMemo.TopLine()) return;
   const QTextBlock top = document()->findBlockByNumber(FMemo.TopLine());
   if (top.isValid()) verticalScrollBar()->setValue(top.firstLineNumber());
+}
+
+void QtMemo::keyPressEvent(QKeyEvent* event) {
+  const bool home = event->key() == Qt::Key_Home;
+  if (isReadOnly() && event->modifiers() == Qt::ControlModifier &&
+      (home || event->key() == Qt::Key_End)) {
+    // The view only: a read-only memo shows no caret, and moving it would scroll the view
+    // behind the scroll bar's back.
+    verticalScrollBar()->triggerAction(home ? QScrollBar::SliderToMinimum
+                                            : QScrollBar::SliderToMaximum);
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
 }

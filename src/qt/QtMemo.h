@@ -17,6 +17,11 @@ public:
   QWidget& Widget() override { return *this; }
   void Apply(Change what) override;
 
+protected:
+  // Ctrl+Home and Ctrl+End go to the text's top and end also when it is read-only, where Qt
+  // leaves them to nothing.
+  void keyPressEvent(QKeyEvent* event) override;
+
 private:
   QString ModelText() const;
   void ApplyTopLine();

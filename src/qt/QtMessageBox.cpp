@@ -3,6 +3,7 @@
 #include "qt/QtOwner.h"
 #include "qt/QtPhraseWrap.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -13,11 +14,14 @@
 QtMessageBox::QtMessageBox(const QString& text, const QString& caption, Icon icon, bool onTop)
     : QMessageBox(icon, caption, QString(), Ok) {
   setTextFormat(Qt::PlainText);
+  // No other button of the program carries an icon, whatever the desktop's theme gives.
+  if (QAbstractButton* ok = button(Ok)) ok->setIcon(QIcon());
   const QScreen* screen = QGuiApplication::primaryScreen();
   setText(WrapAtPhrases(text, fontMetrics(), TextLimit(screen ? screen->size().width() : 1024)));
-  // Modality is the windowing layer's: it disables the other windows while a box is open.
+  // The windowing layer disables the other windows while a box is open (no Qt modal loop);
+  // the window modality tells the window manager, which then keeps the focus on the box.
   setModal(false);
-  setWindowModality(Qt::NonModal);
+  setWindowModality(Qt::WindowModal);
   // After the modality, which sets the flags of a plain dialog again.
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -52,19 +56,32 @@ void QtMessageBox::changeEvent(QEvent* event) {
 }
 
 bool QtMessageBox::event(QEvent* event) {
-  const bool handled = QMessageBox::event(event);
-  if (event->type() == QEvent::LayoutRequest && isVisible()) Fit();
-  return handled;
+  switch (event->type()) {
+  case QEvent::LayoutRequest:
+    // QMessageBox sizes itself again on every layout request, by its own rule, and undoing
+    // that would ask for the next one: a loop for as long as the box waits. The layout still
+    // runs; the size stays the one fitted to the text and caption.
+    return QDialog::event(event);
+  case QEvent::WindowTitleChange: {
+    const bool handled = QMessageBox::event(event);
+    Fit();
+    return handled;
+  }
+  default:
+    return QMessageBox::event(event);
+  }
 }
 
 void QtMessageBox::showEvent(QShowEvent* event) {
+  // QMessageBox sizes itself once more as it shows.
   QMessageBox::showEvent(event);
   Fit();
 }
 
 void QtMessageBox::Fit() {
   ensurePolished();
-  if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+  if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      label && label->wordWrap())
     label->setWordWrap(false);
   layout()->activate();
   const QSize need = layout()->totalMinimumSize();

@@ -22,6 +22,7 @@ protected:
   // hints say) sees it come back at once: hidden, it would leave the program's windows
   // disabled with nothing to answer.
   void changeEvent(QEvent* event) override;
+  // Sized once per text and caption: a new caption is fitted, a layout request is not.
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 

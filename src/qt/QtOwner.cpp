@@ -3,6 +3,7 @@
 #include "qt/QtFormWindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace {
@@ -29,9 +30,7 @@ QWidget* OwnerWindow(const QWidget* except) {
 
 bool OursOnTop(const QWidget* except) {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (QtFormWindow* window = Ours(widget, except);
-        window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-      return true;
+    if (QtFormWindow* window = Ours(widget, except); window && window->Above()) return true;
   return false;
 }
 
@@ -39,4 +38,12 @@ void SetOwner(QWidget& window, QWidget* owner) {
   window.winId();
   window.windowHandle()->setTransientParent(owner ? (owner->winId(), owner->windowHandle())
                                                   : nullptr);
+}
+
+bool ReturnToModal() {
+  QWindow* modal = QGuiApplication::modalWindow();
+  if (!modal || !modal->isVisible()) return false;
+  modal->raise();
+  modal->requestActivate();
+  return true;
 }

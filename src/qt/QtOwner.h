@@ -16,3 +16,7 @@ bool OursOnTop(const QWidget* except);
 // Makes `window` transient for `owner` (nullptr: for none) without making it a child, so that
 // neither deletes the other.
 void SetOwner(QWidget& window, QWidget* owner);
+
+// The user went to a window that a box or a modal window disables: that one comes back to the
+// front with the focus, so that Enter and Escape reach it. Returns whether there was one.
+bool ReturnToModal();

@@ -26,7 +26,15 @@ bool QtPushToggle::Checked() const {
 void QtPushToggle::Apply(Change what) {
   const QSignalBlocker quiet(this);
   const bool all = what == Change::Created;
-  if (all || what == Change::Value) setChecked(Checked());
+  if (all || what == Change::Value) {
+    setChecked(Checked());
+    // Pressed in a clearly darker face, so that the chosen one is seen at a glance; the
+    // style's own pressed look is only a shade darker.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Button,
+                     FDefaultPalette.color(isChecked() ? QPalette::Mid : QPalette::Button));
+    setPalette(colours);
+  }
   if (all || what == Change::Caption) setText(ToQString(FControl.Caption()));
   ApplyFont(*this, FControl, what, FDefaultPalette, QPalette::ButtonText);
   ApplyCommon(*this, FControl, what);

@@ -2,6 +2,7 @@
 
 #include "qt/QtConvert.h"
 #include "qt/QtEventQueue.h"
+#include "qt/QtGroupFrame.h"
 #include "ui/ItemList.h"
 
 #include <QRadioButton>
@@ -58,6 +59,10 @@ void QtRadioGroup::ApplyIndex() {
                                : 0]);
   else
     setFocusProxy(nullptr);
+}
+
+void QtRadioGroup::paintEvent(QPaintEvent*) {
+  GroupFrame::Paint(*this);
 }
 
 void QtRadioGroup::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,8 @@
 #include "ui/TrackBar.h"
 
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
 
 #include <algorithm>
 
@@ -49,4 +51,18 @@ void QtTrackBar::Apply(Change what) {
                                                                : TicksBelow);
   }
   ApplyCommon(*this, FBar, what);
+}
+
+void QtTrackBar::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+  painter.drawComplexControl(QStyle::CC_Slider, option);
+  if (tickPosition() == NoTicks) return;
+  // The groove and handle where the mouse finds them; the ticks moved in from the far edge.
+  option.subControls = QStyle::SC_SliderTickmarks;
+  if (tickPosition() == TicksBelow) option.rect.setBottom(option.rect.bottom() - TickMargin);
+  if (tickPosition() == TicksAbove) option.rect.setTop(option.rect.top() + TickMargin);
+  painter.drawComplexControl(QStyle::CC_Slider, option);
 }

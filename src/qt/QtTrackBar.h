@@ -18,6 +18,13 @@ public:
   QWidget& Widget() override { return *this; }
   void Apply(Change what) override;
 
+  // Rows left clear along the edge the ticks are on: the style draws its tick marks against
+  // the widget's edge, where the designs put the labels that name the ends of the range.
+  static constexpr int TickMargin = 4;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
 private:
   TTrackBar& FBar;
   QtEventQueue& FEvents;

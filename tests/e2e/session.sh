@@ -7,8 +7,8 @@
 
 set -euo pipefail
 
-E2E_SCREEN_W=1024
-E2E_SCREEN_H=768
+E2E_SCREEN_W=${E2E_SCREEN_W:-1024}
+E2E_SCREEN_H=${E2E_SCREEN_H:-768}
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 E2E_HELPER_PIDS=() # Xvfb, openbox, trayer: stopped in reverse order
@@ -240,6 +240,23 @@ wait_placed() {
     return 1
   }
   wait_until "$1" same_place "$2" || true
+}
+
+# in_bottom_right WINDOW SLACK: once the window's frame stands still, it ends within SLACK
+# pixels of the screen's right and bottom edges; fails otherwise.
+in_bottom_right() {
+  local frame fx fy fw fh cx cy cw ch
+  frame=$(frame_of "$1")
+  [ "$frame" != "$1" ] || fail "window $1 has no window-manager frame"
+  # The window manager may move the frame once more after mapping; judge it when it is still.
+  wait_placed 2 "$frame"
+  read -r fx fy fw fh < <(geometry "$frame")
+  read -r cx cy cw ch < <(geometry "$1")
+  log "frame ${fw}x${fh}+${fx}+${fy}, client ${cw}x${ch}+${cx}+${cy}," \
+    "_NET_FRAME_EXTENTS $(xprop -id "$1" _NET_FRAME_EXTENTS | cut -d= -f2)"
+  near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
+  near $((fx + fw)) "$E2E_SCREEN_W" "$2" || fail "frame's right edge at $((fx + fw)), screen's at $E2E_SCREEN_W"
+  near $((fy + fh)) "$E2E_SCREEN_H" "$2" || fail "frame's bottom edge at $((fy + fh)), screen's at $E2E_SCREEN_H"
 }
 
 # Absolute "X Y W H" of a window, without its border.

@@ -1,13 +1,16 @@
 // Boxes and modal windows on the Qt desktop stay where the user can see and answer them.
 
+#include "ProgramBoxes.h"
 #include "QtControlsForm.h"
-#include "monitor/Warnings.h"
 #include "qt/QtConvert.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtPhraseWrap.h"
 #include "ui/Exception.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
 
@@ -21,27 +24,6 @@ QMessageBox* OpenMessageBox() {
 
 bool OffersMinimiseOrMaximise(const QWidget& window) {
   return window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
-}
-
-// The texts and captions of every box the program opens by itself.
-std::vector<std::pair<std::string, std::string>> ProgramBoxes() {
-  std::vector<std::pair<std::string, std::string>> boxes;
-  for (int reading : {5, 25, 45}) {
-    TWarningState state{.AllowWarnings = true, .Armed50 = true, .Armed30 = true, .Armed10 = true};
-    ResetWarningBoxes();
-    WarningStep(state, TResourceSample{.SysFree = reading}, 0,
-                [&](const char* text, const char* caption, unsigned) {
-                  boxes.emplace_back(text, caption);
-                });
-  }
-  // The error texts, as the error box ends them with a full stop.
-  for (const std::string& error :
-       {ERangeError().Message(), EIntOverflow().Message(), std::string("Cannot load USER.EXE"),
-        std::string("Cannot get address of GetFreeSystemResources"),
-        std::string("Cannot create shell notification icon"),
-        std::string("表示されているｳｨﾝﾄﾞｳをﾓｰﾀﾞﾙにすることはできません")})
-    boxes.emplace_back(error + ".", "Velmora");
-  return boxes;
 }
 
 using QtBoxTest = QtControlsFixture;
@@ -106,6 +88,47 @@ TEST_F(QtBoxTest, BoxBelongsToTheProgramsWindowAndOffersNoMinimise) {
   EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
   box->accept();
   Drain();
+}
+
+TEST_F(QtBoxTest, DisabledWindowThatGetsTheFocusHandsItBackToTheBox) {
+  main->Show();
+  QWidget* window = desktop.WidgetOf(*main);
+  desktop.OpenBox("Text", "Caption", MB_OK | MB_ICONSTOP);
+  QMessageBox* box = OpenMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+  // As the box's loop does; then the window manager gives the main window the focus.
+  main->SetEnabled(false);
+  window->activateWindow();
+  for (int pass = 0; pass < 20 && QApplication::activeWindow() != box; ++pass)
+    QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), box);
+  main->SetEnabled(true);
+  box->accept();
+  Drain();
+}
+
+// A theme whose dialog buttons carry icons, as some desktops' do.
+class ButtonIconsStyle : public QProxyStyle {
+public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+TEST_F(QtBoxTest, OkButtonCarriesNoIconWhateverTheTheme) {
+  const QString style = QApplication::style()->name();
+  QApplication::setStyle(new ButtonIconsStyle(QStyleFactory::create(style)));
+  desktop.OpenBox("Text", "Caption", MB_OK | MB_ICONEXCLAMATION);
+  QMessageBox* box = OpenMessageBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
+  box->accept();
+  Drain();
+  QApplication::setStyle(style);
 }
 
 TEST_F(QtBoxTest, ModalWindowBelongsToTheProgramsWindowAndOffersNoMinimise) {

@@ -1,4 +1,5 @@
 #include "QtControlsForm.h"
+#include "qt/QtTrackBar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTabBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QWheelEvent>
 
@@ -154,6 +156,62 @@ TEST_F(QtControlsTest, MemoKeepsItsTopLineWhileHidden) {
 
 // The user's scrolling moves TopLine, so that the model's next change keeps the user's place
 // instead of jumping back to where the program last scrolled.
+// The mean lightness (0 to 255) of a widget as it paints itself.
+int Lightness(QWidget& widget) {
+  const QImage image = widget.grab().toImage();
+  long long sum = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      sum += image.pixelColor(x, y).lightness();
+  return static_cast<int>(sum / std::max(1, image.width() * image.height()));
+}
+
+TEST_F(QtControlsTest, PushLikeToggleLooksPressedAtAGlance) {
+  form->Show();
+  auto* toggle = WidgetOf<QPushButton>(*form->CheckBox2);
+  const int up = Lightness(*toggle);
+  form->CheckBox2->SetChecked(true);
+  const int down = Lightness(*toggle);
+  EXPECT_GE(up - down, 40) << "up " << up << ", down " << down;
+  form->CheckBox2->SetChecked(false);
+  EXPECT_EQ(Lightness(*toggle), up);
+}
+
+TEST_F(QtControlsTest, TrackBarTicksKeepClearOfTheLabelsBelow) {
+  form->TrackBar1->SetTickMarks(TTickMark::tmBottomRight);
+  form->TrackBar1->SetTickStyle(TTickStyle::tsManual);
+  form->Show();
+  auto* bar = WidgetOf<QSlider>(*form->TrackBar1);
+  ASSERT_EQ(bar->tickPosition(), QSlider::TicksBelow);
+  const QImage image = bar->grab().toImage();
+  const int background = bar->palette().color(QPalette::Window).lightness();
+  int lowest = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y).lightness() < background - 40) lowest = y;
+  EXPECT_LT(lowest, image.height() - QtTrackBar::TickMargin) << "a tick reaches the bottom edge";
+}
+
+TEST_F(QtControlsTest, CtrlHomeAndCtrlEndReachTheEndsOfAReadOnlyMemo) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40; ++i)
+    lines.push_back("line " + std::to_string(i));
+  form->Memo1->SetLines(lines);
+  form->Show();
+  auto* memo = WidgetOf<QPlainTextEdit>(*form->Memo1);
+  ASSERT_TRUE(memo->isReadOnly());
+  QScrollBar* bar = memo->verticalScrollBar();
+  Drain();
+  QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+  Drain();
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_GT(form->Memo1->TopLine(), 0);
+  QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+  Drain();
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(form->Memo1->TopLine(), 0);
+}
+
 TEST_F(QtControlsTest, MemoScrolledByTheUserMovesTopLine) {
   // The first line wraps over several lines of the view.
   std::vector<std::string> lines{"a long first line that wraps over several lines of the box"};

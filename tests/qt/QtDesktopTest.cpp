@@ -201,7 +201,8 @@ TEST_F(QtDesktopTest, MessageBoxShowsCaptionTextAndIconAndReportsItsClosing) {
     EXPECT_EQ(box->text(), "Text");
     EXPECT_EQ(box->icon(), c.icon);
     EXPECT_EQ(bool(box->windowFlags() & Qt::WindowStaysOnTopHint), c.onTop);
-    EXPECT_FALSE(box->isModal());
+    // Modal for the window manager to its owner; the loop stays ours, so no more than that.
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
     // Escape counts as OK.
     box->reject();
     EXPECT_EQ(Drain(), std::vector<std::string>{"box closed " + std::to_string(id)});

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Always on top is switched on the main window itself: through "常に手前に表示" on, off and on
+# again, a minimise to the tray and a restore from it, the window keeps its X window (no
+# flicker, no taskbar entry going away and back) and its above state follows.
+source "$(dirname "$0")/session.sh"
+e2e_init "$@"
+start_x
+start_wm
+start_tray
+
+echo "85 80 90" >"$E2E_DIR/resources"
+start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
+win=$(wait_window 10 '^Velmora Ver0\.11$')
+wait_until 3 tray_icon_docked || fail "no tray icon"
+
+# Of the main window shown now, whichever X window it is.
+main_state() { xprop -id "$(velmora_windows '^Velmora Ver0\.11$' | head -n1)" _NET_WM_STATE 2>/dev/null; }
+above() { main_state | grep -q _NET_WM_STATE_ABOVE; }
+below() { ! above; }
+# same_window STEP: the program's main window is still the one it started with.
+same_window() {
+  local now
+  now=$(velmora_windows '^Velmora Ver0\.11$')
+  [ "$now" = "$win" ] || fail "after $1 the main window is ${now:-gone}, not the X window $win"
+  log "after $1: still window $win"
+}
+toggle_front() {
+  open_menu "$win" e
+  xdotool key t
+}
+
+toggle_front
+wait_until 5 above || fail "always on top did not put the window above: $(main_state)"
+same_window "always on top on"
+toggle_front
+wait_until 5 below || fail "always on top stayed: $(main_state)"
+same_window "always on top off"
+toggle_front
+wait_until 5 above || fail "always on top did not come back"
+same_window "always on top on again"
+
+xdotool windowminimize "$win"
+hidden() { ! is_viewable "$win"; }
+wait_until 5 hidden || fail "the window did not go to the tray"
+icon=$(tray_icon) || fail "no tray icon after the minimise"
+log "tray icon $icon"
+click_centre "$icon"
+shown() { [ -n "$(velmora_windows '^Velmora Ver0\.11$')" ]; }
+wait_until 5 shown || fail "the window did not come back from the tray"
+wait_until 5 above || fail "restored, the window is no longer on top: $(main_state)"
+same_window "minimise and restore"
+log "pass"
