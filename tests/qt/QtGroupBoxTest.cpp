@@ -35,6 +35,7 @@ protected:
 
 TEST_F(QtGroupBoxTest, CaptionWiderThanItsBoxIsCondensedToFitWhole) {
   app.CreateForm(Form2);
+  Form2->CreatePeers();
   QGroupBox* box = Box(*Form2->GroupBox1);
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->title(), "Internet Address (Click and Link!!) ");
@@ -49,6 +50,7 @@ TEST_F(QtGroupBoxTest, CaptionWiderThanItsBoxIsCondensedToFitWhole) {
 
 TEST_F(QtGroupBoxTest, InformationValuesStandInsideTheirFrames) {
   app.CreateForm(Form3);
+  Form3->CreatePeers();
   for (const auto& [group, value] :
        {std::pair{Form3->GroupBox1, Form3->Label1}, std::pair{Form3->GroupBox2, Form3->Label2},
         std::pair{Form3->GroupBox3, Form3->Label3}, std::pair{Form3->GroupBox4, Form3->Label4}}) {
