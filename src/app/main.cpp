@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
+#include "app/StartupTrace.h"
 #include "qt/QtDesktop.h"
 #include "qt/QtPlatformChoice.h"
 #include "qt/QtTrayWait.h"
@@ -22,15 +23,20 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+  StartupTrace& trace = StartupTrace::Instance();
+  trace.Step("main");
   if (const auto code = AnswerInfoOption(argc, argv, std::cout)) return *code;
   // Decided once, before Qt picks its platform.
   ChoosePlatform(argc, argv);
   if (int code = CheckDisplay(argc, argv)) return code;
   // Qt takes its own options (-display, -platform, ...) out of the command line first.
   QApplication qtApplication(argc, argv);
+  trace.Step("Qt application made");
+  trace.WatchWindows();
   std::vector<std::string> args(argv + 1, argv + argc);
   // Before anything can take a signal handler: a session ending meanwhile just ends us.
   WaitForTray();
+  trace.Step("notification area found");
 
   QtDesktop desktop;
   std::unique_ptr<sys::Module16> modules = sys::MakeResourceModule();
@@ -47,6 +53,7 @@ int main(int argc, char** argv) {
     // Destroying the application destroys its windows and removes the tray icon, also after
     // the session ended.
     TApplication application(desktop);
+    trace.Step("program starts");
     code = VelmoraMain(args);
   }
   sys::SetRegistry(nullptr);
