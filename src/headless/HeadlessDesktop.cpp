@@ -1,11 +1,12 @@
 #include "headless/HeadlessDesktop.h"
 
-#include "ui/Application.h"
+#include "ui/Exception.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Form.h"
 #include "ui/Menus.h"
 #include "ui/TrayIcon.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::string Quoted(const std::string& text) {
@@ -25,7 +26,7 @@ void HeadlessDesktop::SetScreen(int width, int height) {
 }
 
 void HeadlessDesktop::Trace(const std::string& event) {
-  if (FTrace) *FTrace << FNow << ' ' << event << std::endl;
+  if (FTrace) *FTrace << Now() << ' ' << event << std::endl;
 }
 
 void HeadlessDesktop::Dropped(const std::string& what) {
@@ -38,32 +39,25 @@ void HeadlessDesktop::WaitAndDispatch() {
     FInput->Next(*this);
     return;
   }
-  // The next timer due within the wait; at the same moment, the one created first.
-  TTimer* next = nullptr;
-  for (auto& [timer, state] : FTimers) {
-    if (state.due > FWaitUntil) continue;
-    if (!next || state.due < FTimers[next].due ||
-        (state.due == FTimers[next].due && timer->Serial() < next->Serial()))
-      next = timer;
-  }
+  std::optional<VirtualClock::TimerId> next = FClock.NextDue(FWaitUntil);
   if (!next) {
-    FNow = FWaitUntil;
     FWaiting = false;
     return;
   }
-  FNow = FTimers[next].due;
-  FTimers[next].due = FNow + next->Interval();
-  if (FSink) FSink->TimerFired(*next);
+  if (FSink) FSink->TimerFired(*FTimers.at(*next));
 }
 
 void HeadlessDesktop::UserWait(std::int64_t ms) {
   FWaiting = true;
-  FWaitUntil = FNow + ms;
+  FWaitUntil = Now() + ms;
 }
 
 void HeadlessDesktop::ControlChanged(TControl& control, Change what) {
   ++FChangeCount;
+  if (what == Change::Destroyed)
+    std::erase_if(FWindows, [&](const auto& window) { return window.first == &control; });
   auto* form = dynamic_cast<TForm*>(&control);
+  if (form && what == Change::Created) FWindows.emplace_back(&control, form);
   if (!form || (what != Change::Visible && what != Change::Created)) return;
   if (what == Change::Created && !form->Visible()) return;
   if (form->Visible())
@@ -137,11 +131,14 @@ void HeadlessDesktop::DismissPopup() {
 }
 
 void HeadlessDesktop::StartTimer(TTimer& timer) {
-  FTimers[&timer] = TimerState{FNow + timer.Interval()};
+  // The serial numbers the timers in creation order: at a shared moment they fire that way.
+  FTimers[timer.Serial()] = &timer;
+  FClock.Start(timer.Serial(), timer.Interval());
 }
 
 void HeadlessDesktop::StopTimer(TTimer& timer) {
-  FTimers.erase(&timer);
+  FTimers.erase(timer.Serial());
+  FClock.Stop(timer.Serial());
 }
 
 int HeadlessDesktop::OpenBox(const std::string& text, const std::string& caption, unsigned flags) {
@@ -193,9 +190,13 @@ void HeadlessDesktop::OpenLink(const std::string& target) {
 
 bool HeadlessDesktop::ModalUp() const {
   if (!FBoxes.empty()) return true;
-  for (TForm* form : Application->Forms())
-    if (form->Modal()) return true;
-  return false;
+  return std::ranges::any_of(FWindows, [](const auto& window) { return window.second->Modal(); });
+}
+
+TForm* HeadlessDesktop::MenuOwner(const TMenu* menu) const {
+  for (const auto& [control, form] : FWindows)
+    if (form->Menu() == menu && form->Visible()) return form;
+  return nullptr;
 }
 
 void HeadlessDesktop::UserOk(const std::string& what) {
@@ -245,10 +246,8 @@ void HeadlessDesktop::UserMenu(TMenuItem& item, const std::string& what) {
   if (auto* popup = dynamic_cast<TPopupMenu*>(menu)) {
     if (!reachable || FPopup != popup) return Dropped(what);
   } else {
-    TForm* owner = nullptr;
-    for (TForm* form : Application->Forms())
-      if (form->Menu() == menu) owner = form;
-    if (!reachable || !owner || !owner->Visible() || !owner->Enabled()) return Dropped(what);
+    TForm* owner = MenuOwner(menu);
+    if (!reachable || !owner || !owner->Enabled()) return Dropped(what);
     DismissPopup();
   }
   if (FSink) FSink->MenuItemChosen(item);
@@ -272,9 +271,8 @@ void HeadlessDesktop::UserTray(TrayClick click, const std::string&) {
   }
 }
 
-void HeadlessDesktop::UserMinimize(const std::string& what) {
-  TForm* main = Application->MainForm();
-  if (!main || !main->Visible() || !main->Enabled() || !(main->BorderIcons() & biMinimize))
+void HeadlessDesktop::UserMinimize(TForm* form, const std::string& what) {
+  if (!form || !form->Visible() || !form->Enabled() || !(form->BorderIcons() & biMinimize))
     return Dropped(what);
   DismissPopup();
   if (FSink) FSink->MinimizeRequested();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "headless/VirtualClock.h"
 #include "ui/Desktop.h"
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class HeadlessDesktop;
@@ -20,8 +22,8 @@ public:
   virtual void Next(HeadlessDesktop& desktop) = 0;
 };
 
-// A desktop without a screen: a virtual clock, a screen of a chosen size, scripted input and a
-// trace of what a user would see. Nothing here waits for real time.
+// A desktop without a screen: a virtual clock (VirtualClock), a screen of a chosen size, scripted
+// input and a trace of what a user would see. Nothing here waits for real time.
 class HeadlessDesktop : public Desktop {
 public:
   explicit HeadlessDesktop(std::ostream* trace = nullptr);
@@ -29,7 +31,7 @@ public:
   // --- set-up and observation ---
   void SetInput(HeadlessInput* input) { FInput = input; }
   void SetTrace(std::ostream* trace) { FTrace = trace; }
-  std::int64_t Now() const { return FNow; }
+  std::int64_t Now() const { return FClock.Now(); }
   void SetScreen(int width, int height);
   void RefuseTray(bool refuse) { FRefuseTray = refuse; }
   // Writes one trace line at the current virtual time; each line reaches the output at once,
@@ -65,7 +67,8 @@ public:
   void UserMenu(TMenuItem& item, const std::string& what);
   enum class TrayClick { Left, Right, Double };
   void UserTray(TrayClick click, const std::string& what);
-  void UserMinimize(const std::string& what = "minimize");
+  // The minimise box of a window (none: dropped).
+  void UserMinimize(TForm* form, const std::string& what = "minimize");
   void UserClose(TForm& form, const std::string& what);
   // The user drags a window so that its outer corner is at left, top.
   void UserMove(TForm& form, int left, int top, const std::string& what);
@@ -107,17 +110,19 @@ private:
   // Closes an open popup menu as a click elsewhere would.
   void DismissPopup();
   bool ModalUp() const;
+  // The shown window whose menu bar this is.
+  TForm* MenuOwner(const TMenu* menu) const;
 
   DesktopSink* FSink = nullptr;
   HeadlessInput* FInput = nullptr;
   std::ostream* FTrace;
-  std::int64_t FNow = 0;
+  VirtualClock FClock;
   bool FWaiting = false;
   std::int64_t FWaitUntil = 0;
-  struct TimerState {
-    std::int64_t due;
-  };
-  std::map<TTimer*, TimerState> FTimers;
+  std::map<VirtualClock::TimerId, TTimer*> FTimers;
+  // The windows with a peer, in the order they got it: the control's address as the key (a
+  // form being destroyed is no longer a form), and the form.
+  std::vector<std::pair<const TControl*, TForm*>> FWindows;
   int FScreenWidth = 1024, FScreenHeight = 768;
   bool FRefuseTray = false;
   TTrayIcon* FTray = nullptr;

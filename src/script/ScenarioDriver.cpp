@@ -331,7 +331,7 @@ bool ScenarioDriver::ExecuteInput(const ScenarioLine& line) {
       Error(line, "tray takes left, right or double");
   } else if (command == "minimize") {
     NeedWords(line, 1);
-    d.UserMinimize(what);
+    d.UserMinimize(Application->MainForm(), what);
   } else if (command == "close") {
     NeedWords(line, 2);
     d.UserClose(FindForm(w[1]), what);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "system/Module16.h"
+#include "system/ResidentUserModule.h"
 
 #include <array>
 
 // The resource source of a scenario: the readings it sets, and failures on demand.
-class ScriptModule : public sys::Module16 {
+class ScriptModule : public sys::ResidentUserModule {
 public:
   void SetReadings(std::uint16_t sys, std::uint16_t gdi, std::uint16_t user) {
     FReadings = {sys, gdi, user};
@@ -14,14 +14,12 @@ public:
   void FailLookup() { FFailLookup = true; }
   void Heal() { FFailLoad = FFailLookup = false; }
 
-  std::int32_t Load(const std::string& fileName) override;
-  void Release(std::int32_t) override {}
-  std::uint32_t Lookup(std::int32_t handle, const std::string& name) override;
-  std::uint16_t Call(std::uint32_t address, std::uint16_t argument) override;
+protected:
+  bool Reachable() override { return !FFailLoad; }
+  bool Readable() override { return !FFailLookup; }
+  std::optional<std::uint16_t> Read(std::uint16_t kind) override { return FReadings[kind]; }
 
 private:
-  static constexpr std::int32_t Handle = 0x1F07;
-  static constexpr std::uint32_t Address = 0x01170000;
   std::array<std::uint16_t, 3> FReadings{100, 100, 100};
   bool FFailLoad = false;
   bool FFailLookup = false;

@@ -10,7 +10,6 @@ namespace sys {
 
 namespace {
 
-constexpr std::int32_t kFileNotFound = 2;
 // Anything longer is not a hand-written file of three numbers.
 constexpr std::size_t kMaxFileSize = 256;
 // Bad reads in a row after which a file is taken for broken rather than being rewritten: five
@@ -21,32 +20,26 @@ constexpr int kBadReadsTold = 15;
 
 FileUserModule::FileUserModule(std::filesystem::path file) : FFile(std::move(file)) {}
 
-std::int32_t FileUserModule::Load(const std::string& fileName) {
-  if (fileName != "user.exe") return kFileNotFound;
+bool FileUserModule::Reachable() {
   // Once read, the file is ours for the run: a moment without it is no load failure.
-  if (FReadOnce) return kUserHandle;
+  if (FReadOnce) return true;
   ReadError error;
   if (!ReadRegularFile(FFile.string(), kMaxFileSize, error) && error.kind != ReadError::TooBig) {
     ReportCause("VELMORA_RESOURCES: " + FFile.string() + ": " + error.Describe());
-    return kFileNotFound;
+    return false;
   }
-  return kUserHandle;
+  return true;
 }
 
-// USER.EXE stays resident for the life of the process.
-void FileUserModule::Release(std::int32_t) {}
-
-std::uint32_t FileUserModule::Lookup(std::int32_t handle, const std::string& name) {
-  if (handle != kUserHandle || name != "GetFreeSystemResources") return 0;
-  if (!FReadOnce && !ReadValues()) return 0;
-  return kGetFreeSystemResources;
+bool FileUserModule::Readable() {
+  return FReadOnce || ReadValues();
 }
 
-std::uint16_t FileUserModule::Call(std::uint32_t address, std::uint16_t kind) {
-  if (address != kGetFreeSystemResources || kind >= FLastGood.size()) return 0;
-  // A file caught half-written or removed must not read as 0 % free.
-  if (const auto values = ReadValues()) FLastGood[kind] = (*values)[kind];
-  return FLastGood[kind];
+std::optional<std::uint16_t> FileUserModule::Read(std::uint16_t kind) {
+  // A file caught half-written or removed gives nothing, so it does not read as 0 % free.
+  const auto values = ReadValues();
+  if (!values) return std::nullopt;
+  return (*values)[kind];
 }
 
 std::optional<std::array<std::uint16_t, 3>> FileUserModule::ReadValues() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/Module16.h"
+#include "system/ResidentUserModule.h"
 
 #include <array>
 #include <cstdint>
@@ -14,17 +14,14 @@ namespace sys {
 // editing the file. Until the first good reading a bad file fails the load or the lookup; after
 // it, a file caught while it is rewritten (empty, half-written, gone for a moment) keeps the
 // last readings, and one that stays bad is told once on standard error instead of a box.
-class FileUserModule : public Module16 {
+class FileUserModule : public ResidentUserModule {
 public:
-  static constexpr std::int32_t kUserHandle = 0x1F0F;
-  static constexpr std::uint32_t kGetFreeSystemResources = 0x1F0F0112;
-
   explicit FileUserModule(std::filesystem::path file);
 
-  std::int32_t Load(const std::string& fileName) override;
-  void Release(std::int32_t handle) override;
-  std::uint32_t Lookup(std::int32_t handle, const std::string& name) override;
-  std::uint16_t Call(std::uint32_t address, std::uint16_t kind) override;
+protected:
+  bool Reachable() override;
+  bool Readable() override;
+  std::optional<std::uint16_t> Read(std::uint16_t kind) override;
 
 private:
   // The three numbers, or nothing when the file is unreadable or not exactly three numbers.
@@ -32,7 +29,6 @@ private:
   std::optional<std::array<std::uint16_t, 3>> ReadValues();
 
   std::filesystem::path FFile;
-  std::array<std::uint16_t, 3> FLastGood{100, 100, 100};
   bool FReadOnce = false; // a good reading was taken
   int FBadReads = 0;      // bad reads in a row since the last good one
 };

@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 // Byte counts near 2^63 times 100 need more than 64 bits.
 __extension__ typedef unsigned __int128 Wide;
 
-constexpr std::int32_t kFileNotFound = 2;
 // /proc/meminfo and memory.stat run to one or two kilobytes; what lies beyond this is not read.
 constexpr std::size_t kBufferSize = 8192;
 
@@ -61,32 +60,26 @@ KernelUserModule::KernelUserModule(std::filesystem::path root)
   FindLevels();
 }
 
-std::int32_t KernelUserModule::Load(const std::string& fileName) {
-  if (fileName != "user.exe") return kFileNotFound;
+bool KernelUserModule::Reachable() {
   // Costs nothing while every counter file is open; one that was lost is looked for again.
   for (CounterFile* file : {&FMeminfo, &FLoadavg, &FThreadsMax, &FPidMax})
     if (!file->IsOpen() && !file->Reopen()) {
       ReportCause(file->Failure());
-      return kFileNotFound;
+      return false;
     }
-  return kUserHandle;
+  return true;
 }
 
-// USER.EXE stays resident for the life of the process.
-void KernelUserModule::Release(std::int32_t) {}
-
-std::uint32_t KernelUserModule::Lookup(std::int32_t handle, const std::string& name) {
-  if (handle != kUserHandle || name != "GetFreeSystemResources") return 0;
+bool KernelUserModule::Readable() {
   // The machine-wide counters are what the function cannot do without. The calls note whether
   // they could read them, so they are read here only until that works and after it failed.
   char buffer[kBufferSize];
   if (!FMemoryRead) MachineMemory(buffer);
   if (!FTasksRead) MachineTasks(buffer);
-  return FMemoryRead && FTasksRead ? kGetFreeSystemResources : 0;
+  return FMemoryRead && FTasksRead;
 }
 
-std::uint16_t KernelUserModule::Call(std::uint32_t address, std::uint16_t kind) {
-  if (address != kGetFreeSystemResources || kind >= FLastGood.size()) return 0;
+std::optional<std::uint16_t> KernelUserModule::Read(std::uint16_t kind) {
   char buffer[kBufferSize];
   FLevelFailed = false;
   auto fresh = Reading(kind, buffer);
@@ -96,9 +89,7 @@ std::uint16_t KernelUserModule::Call(std::uint32_t address, std::uint16_t kind) 
     FindLevels();
     fresh = Reading(kind, buffer);
   }
-  // A counter that cannot be read now is no reason to report the machine as exhausted.
-  if (fresh) FLastGood[kind] = *fresh;
-  return FLastGood[kind];
+  return fresh;
 }
 
 std::optional<std::uint16_t> KernelUserModule::Reading(std::uint16_t kind, Buffer buffer) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "system/CounterFile.h"
-#include "system/Module16.h"
+#include "system/ResidentUserModule.h"
 
 #include <array>
 #include <cstdint>
@@ -18,17 +18,14 @@ namespace sys {
 //
 // The module is resident: what does not change (the open counter files, the cgroup directories)
 // is found when it is made, and each call reads every counter it needs afresh.
-class KernelUserModule : public Module16 {
+class KernelUserModule : public ResidentUserModule {
 public:
-  static constexpr std::int32_t kUserHandle = 0x1F07;
-  static constexpr std::uint32_t kGetFreeSystemResources = 0x1F070112;
-
   explicit KernelUserModule(std::filesystem::path root = "/");
 
-  std::int32_t Load(const std::string& fileName) override;
-  void Release(std::int32_t handle) override;
-  std::uint32_t Lookup(std::int32_t handle, const std::string& name) override;
-  std::uint16_t Call(std::uint32_t address, std::uint16_t kind) override;
+protected:
+  bool Reachable() override;
+  bool Readable() override;
+  std::optional<std::uint16_t> Read(std::uint16_t kind) override;
 
 private:
   // The limit and usage files of one cgroup level; those the level does not have stay closed.
@@ -56,7 +53,6 @@ private:
   std::vector<Level> FLevels;
   bool FMemoryRead = false, FTasksRead = false;
   bool FLevelFailed = false;
-  std::array<std::uint16_t, 3> FLastGood{100, 100, 100};
 };
 
 } // namespace sys

@@ -166,17 +166,6 @@ TEST_F(ResourceFile, MissingFileFailsLoadAndCallsKeepTheLastGoodValues) {
   EXPECT_LT(FileUserModule("").Load("user.exe"), 32);
 }
 
-TEST_F(ResourceFile, OnlyUserExeAndGetFreeSystemResourcesAnswer) {
-  Save("85 80 90");
-  FileUserModule module(File);
-  EXPECT_EQ(module.Load("krnl386.exe"), 2);
-  const auto handle = module.Load("user.exe");
-  EXPECT_EQ(module.Lookup(handle + 1, "GetFreeSystemResources"), 0u);
-  EXPECT_EQ(module.Lookup(handle, "GetFreeSpace"), 0u);
-  EXPECT_EQ(module.Call(kAddress + 1, 1), 0);
-  EXPECT_EQ(module.Call(kAddress, 3), 0);
-}
-
 TEST_F(ResourceFile, WhatIsNotARegularFileFailsLoadWithoutBlocking) {
   ASSERT_EQ(::mkfifo(File.c_str(), 0666), 0);
   std::filesystem::create_directory(Dir / "folder");

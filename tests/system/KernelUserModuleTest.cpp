@@ -312,20 +312,6 @@ TEST_F(KernelTree, EachCauseOfAFailureIsToldOnceWithThePath) {
                                              meminfo + ": no MemTotal and MemAvailable to read"}));
 }
 
-TEST_F(KernelTree, OnlyUserExeAndGetFreeSystemResourcesAnswer) {
-  EXPECT_EQ(Module.Load("gdi.exe"), 2);
-  const auto handle = Module.Load("user.exe");
-  ASSERT_EQ(handle, KernelUserModule::kUserHandle);
-  // Resident: still usable after the release.
-  Module.Release(handle);
-  EXPECT_EQ(Module.Lookup(handle, "GetFreeSystemResources"), kAddress);
-  EXPECT_EQ(Module.Lookup(handle + 1, "GetFreeSystemResources"), 0u);
-  EXPECT_EQ(Module.Lookup(handle, "GetFreeSpace"), 0u);
-  EXPECT_EQ(Module.Call(kAddress + 1, 1), 0);
-  EXPECT_EQ(Module.Call(kAddress, 3), 0);
-  EXPECT_EQ(Module.Call(kAddress, 0xFFFF), 0);
-}
-
 TEST_F(KernelTree, ACounterThatCannotBeReadInsideTheCallKeepsTheLastGoodValue) {
   // Never read successfully: nothing to go on but "all free".
   {

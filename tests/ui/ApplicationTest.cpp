@@ -124,7 +124,7 @@ TEST_F(MinimizeTest, RestoreWhenNotMinimisedDoesNothing) {
 }
 
 TEST_F(MinimizeTest, TheUsersMinimiseBoxMinimisesTheApplication) {
-  Step([](HeadlessDesktop& d) { d.UserMinimize(); });
+  Step([this](HeadlessDesktop& d) { d.UserMinimize(main); });
   Pump();
   EXPECT_TRUE(app.Minimized());
   EXPECT_FALSE(main->Visible());

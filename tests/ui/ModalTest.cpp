@@ -28,6 +28,8 @@ TEST_F(ModalTest, AModalWindowDisablesTheOthersDropsTheirInputAndTimersGoOn) {
     EXPECT_FALSE(main->Enabled());
     EXPECT_TRUE(dialog->Enabled());
     d.UserClick(*main->Button1, "click MainForm.Button1");
+    // The taskbar entry answers no command while a modal window is up.
+    d.UserTaskbar(HeadlessDesktop::TaskbarCommand::Close, "taskbar close");
   });
   Click(*dialog->Button1, "click Dialog.Button1");
 
@@ -38,7 +40,7 @@ TEST_F(ModalTest, AModalWindowDisablesTheOthersDropsTheirInputAndTimersGoOn) {
   EXPECT_TRUE(main->Enabled());
   EXPECT_FALSE(dialog->Visible());
   EXPECT_THAT(TakeTrace(), ElementsAre("0 show Dialog modal", "250 dropped click MainForm.Button1",
-                                       "250 hide Dialog"));
+                                       "250 dropped taskbar close", "250 hide Dialog"));
 }
 
 TEST_F(ModalTest, ShowModalReturnsTheResultOfWhatEndedIt) {

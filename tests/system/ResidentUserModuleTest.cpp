@@ -1,0 +1,130 @@
+#include "system/Diagnostics.h"
+#include "system/FileUserModule.h"
+#include "system/KernelUserModule.h"
+// Header-only: the scenarios' source is held to the same protocol as the program's two.
+#include "script/ScriptModule.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+
+using sys::ResidentUserModule;
+
+namespace {
+
+constexpr std::int32_t kHandle = ResidentUserModule::kUserHandle;
+constexpr std::uint32_t kAddress = ResidentUserModule::kGetFreeSystemResources;
+using Values = std::array<std::uint16_t, 3>;
+
+// Gives TempDirTest's helpers to the sources.
+class SourceDir : public TempDirTest {
+public:
+  using TempDirTest::Dir;
+  using TempDirTest::Write;
+};
+
+// One source of readings, set up to read well in a fresh directory.
+struct Source {
+  const char* name;
+  std::function<std::unique_ptr<ResidentUserModule>(SourceDir& dir)> make;
+  Values good;
+  // Makes the source unreadable after a good reading; none for a source that always reads.
+  std::function<void(SourceDir& dir)> spoil;
+};
+
+const Source kSources[] = {
+    {"Kernel",
+     [](SourceDir& dir) {
+       dir.Write("proc/meminfo", "MemTotal: 1000 kB\nMemAvailable: 900 kB\n");
+       dir.Write("proc/loadavg", "0.5 0.5 0.5 3/400 12345\n");
+       dir.Write("proc/sys/kernel/threads-max", "1000\n");
+       dir.Write("proc/sys/kernel/pid_max", "32768\n");
+       return std::make_unique<sys::KernelUserModule>(dir.Dir);
+     },
+     {60, 90, 60},
+     [](SourceDir& dir) {
+       // Rewritten in place: the module keeps these files open.
+       dir.Write("proc/meminfo", "garbage\n");
+       dir.Write("proc/loadavg", "garbage\n");
+     }},
+    {"File",
+     [](SourceDir& dir) {
+       return std::make_unique<sys::FileUserModule>(dir.Write("resources", "85 80 90"));
+     },
+     {85, 80, 90},
+     [](SourceDir& dir) { dir.Write("resources", "1 2"); }},
+    {"Script",
+     [](SourceDir&) {
+       auto module = std::make_unique<ScriptModule>();
+       module->SetReadings(5, 6, 7);
+       return module;
+     },
+     {5, 6, 7},
+     nullptr},
+};
+
+void PrintTo(const Source& source, std::ostream* out) {
+  *out << source.name;
+}
+
+class ResidentUserModuleTest : public SourceDir, public testing::WithParamInterface<Source> {
+protected:
+  void SetUp() override {
+    SourceDir::SetUp();
+    sys::SetCauseSink([](const std::string&) {});
+    Module = GetParam().make(*this);
+  }
+  void TearDown() override {
+    sys::SetCauseSink(nullptr);
+    SourceDir::TearDown();
+  }
+
+  Values ReadAll() {
+    return {Module->Call(kAddress, 0), Module->Call(kAddress, 1), Module->Call(kAddress, 2)};
+  }
+
+  std::unique_ptr<ResidentUserModule> Module;
+};
+
+TEST_P(ResidentUserModuleTest, UserExeLoadsWhateverTheCaseOfItsName) {
+  for (const char* name : {"user.exe", "USER.EXE", "User.Exe"})
+    EXPECT_EQ(Module->Load(name), kHandle) << name;
+  for (const char* name : {"gdi.exe", "krnl386.exe", "user.ex", "user.exe ", "user", ""})
+    EXPECT_EQ(Module->Load(name), 2) << '"' << name << '"';
+}
+
+TEST_P(ResidentUserModuleTest, OnlyGetFreeSystemResourcesOfTheResidentHandleAnswers) {
+  const auto handle = Module->Load("user.exe");
+  ASSERT_EQ(handle, kHandle);
+  // Resident: still usable after the release.
+  Module->Release(handle);
+  EXPECT_EQ(Module->Lookup(handle, "GetFreeSystemResources"), kAddress);
+  EXPECT_EQ(Module->Lookup(handle + 1, "GetFreeSystemResources"), 0u);
+  EXPECT_EQ(Module->Lookup(handle, "GetFreeSpace"), 0u);
+  EXPECT_EQ(Module->Call(kAddress + 1, 1), 0);
+  EXPECT_EQ(Module->Call(kAddress, 3), 0);
+  EXPECT_EQ(Module->Call(kAddress, 0xFFFF), 0);
+  EXPECT_EQ(ReadAll(), GetParam().good);
+}
+
+TEST_P(ResidentUserModuleTest, ASourceThatStopsReadingKeepsTheLastReadings) {
+  ASSERT_EQ(Module->Load("user.exe"), kHandle);
+  ASSERT_EQ(Module->Lookup(kHandle, "GetFreeSystemResources"), kAddress);
+  ASSERT_EQ(ReadAll(), GetParam().good);
+  if (!GetParam().spoil) GTEST_SKIP() << "this source always reads";
+  GetParam().spoil(*this);
+  EXPECT_EQ(Module->Load("user.exe"), kHandle);
+  EXPECT_EQ(Module->Lookup(kHandle, "GetFreeSystemResources"), kAddress);
+  EXPECT_EQ(ReadAll(), GetParam().good);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ResidentUserModuleTest, testing::ValuesIn(kSources),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+} // namespace
