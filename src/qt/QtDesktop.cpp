@@ -1,5 +1,6 @@
 #include "qt/QtDesktop.h"
 
+#include "base/Exception.h"
 #include "qt/ProgramIcon.h"
 #include "qt/QtButton.h"
 #include "qt/QtCheckBox.h"
@@ -25,7 +26,6 @@
 #include "qt/QtUrlLabel.h"
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
-#include "ui/Exception.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Form.h"
 #include "ui/Gauge.h"

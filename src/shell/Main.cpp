@@ -2,6 +2,7 @@
 
 #include "about/help.h"
 #include "about/info.h"
+#include "base/Checked.h"
 #include "monitor/FreeRes.h"
 #include "monitor/Monitor.h"
 #include "monitor/Warnings.h"
@@ -9,7 +10,6 @@
 #include "settings/SetForm.h"
 #include "sysinfo/About.h"
 #include "system/Environment.h"
-#include "ui/Checked.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Exception.h"
 #include "ui/Component.h"
 #include "ui/Desktop.h"
-#include "ui/Exception.h"
 #include "ui/Form.h"
 
 #include <exception>
