@@ -2,6 +2,7 @@
 // tray menu and tip, the warning step. Steady readings send nothing to the desktop, so the
 // display's share is what the program itself does per tick.
 
+#include "base/Exception.h"
 #include "headless/HeadlessDesktop.h"
 #include "shell/Program.h"
 #include "system/FileUserModule.h"
@@ -11,7 +12,6 @@
 #include "system/Module16.h"
 #include "system/Profile.h"
 #include "ui/Application.h"
-#include "ui/Exception.h"
 
 #include <benchmark/benchmark.h>
 

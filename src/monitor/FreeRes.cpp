@@ -1,7 +1,7 @@
 #include "monitor/FreeRes.h"
 
+#include "base/Exception.h"
 #include "system/Module16.h"
-#include "ui/Exception.h"
 
 std::int32_t ModuleHandle16 = 0;
 std::uint32_t ProcAddress16 = 0;

@@ -2,7 +2,7 @@
 
 #include "qt/QtConvert.h"
 #include "qt/QtEventQueue.h"
-#include "ui/StdCtrls.h"
+#include "ui/Button.h"
 
 QtButton::QtButton(TButton& button, QWidget* parent, QtPeerContext& context)
     : QPushButton(parent), FButton(button) {

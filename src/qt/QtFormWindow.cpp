@@ -8,6 +8,7 @@
 #include "qt/QtMotifHints.h"
 #include "qt/QtOwner.h"
 #include "qt/QtSwayIpc.h"
+#include "qt/QtWindowFlags.h"
 #include "ui/Form.h"
 #include "ui/Menus.h"
 
@@ -21,29 +22,9 @@
 #include <algorithm>
 
 QtFormWindow::QtFormWindow(TForm& form, QWidget*, QtPeerContext& context)
-    : QWidget(nullptr, FlagsFor(form.BorderStyle(), form.BorderIcons(),
-                                form.Topmost() && !AboveStateIsOurs())),
+    : QWidget(nullptr, WindowFlagsFor(form.BorderStyle(), form.BorderIcons(),
+                                      form.Topmost() && !AboveStateIsOurs())),
       FForm(form), FContext(context), FClient(new QWidget(this)) {}
-
-Qt::WindowFlags QtFormWindow::FlagsFor(TBorderStyle style, TBorderIcons icons, bool topmost) {
-  Qt::WindowFlags flags = Qt::Window;
-  if (style == TBorderStyle::bsNone) {
-    flags |= Qt::FramelessWindowHint;
-  } else {
-    if (style == TBorderStyle::bsDialog) flags = Qt::Dialog;
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    // The boxes come with the system menu; a dialog frame has no minimise or maximise box.
-    if (icons & biSystemMenu) {
-      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-      if (style != TBorderStyle::bsDialog) {
-        if (icons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-        if (icons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
-      }
-    }
-  }
-  if (topmost) flags |= Qt::WindowStaysOnTopHint;
-  return flags;
-}
 
 void QtFormWindow::Apply(Change what) {
   switch (what) {
@@ -112,18 +93,18 @@ bool QtFormWindow::Holds(const QWidget& widget) const {
 }
 
 void QtFormWindow::ApplyFlags() {
-  Qt::WindowFlags flags = FlagsFor(FForm.BorderStyle(), FForm.BorderIcons(), FForm.Topmost());
+  Qt::WindowFlags flags = WindowFlagsFor(FForm.BorderStyle(), FForm.BorderIcons(), FForm.Topmost());
   // A modal window is never minimised or maximised away from the disabled windows under it,
   // and never hides below one of them that stays on top.
   if (FForm.Modal()) {
     flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     if (OursOnTop(this)) flags |= Qt::WindowStaysOnTopHint;
   }
-  FAbove = flags.testFlag(Qt::WindowStaysOnTopHint);
+  SetAbove(flags.testFlag(Qt::WindowStaysOnTopHint));
   if (AboveStateIsOurs()) {
     // Switched on the window as it is; a hidden one has it set as it shows.
     flags &= ~Qt::WindowStaysOnTopHint;
-    if (isVisible()) SetAboveState(*this, FAbove);
+    if (isVisible()) SetAboveState(*this, Above());
   }
   if (flags == windowFlags()) {
     ApplyGeometry();
@@ -141,7 +122,7 @@ void QtFormWindow::ShowFramed() {
   SetMotifHints(*this,
                 MotifHintsFor(windowFlags(), FForm.BorderStyle() == TBorderStyle::bsSizeable));
   // The window manager forgets the state of a window it no longer shows.
-  if (AboveStateIsOurs()) SetAboveState(*this, FAbove);
+  if (AboveStateIsOurs()) SetAboveState(*this, Above());
   show();
 }
 

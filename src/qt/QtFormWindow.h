@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qt/QtOwner.h"
 #include "qt/QtPeer.h"
 #include "qt/QtPeerContext.h"
 #include "ui/Types.h"
@@ -13,7 +14,7 @@ class TForm;
 // Top are the outer corner of the frame; its client size is the area below the menu bar. The
 // close box and the minimise box are queued as requests; the window itself neither closes nor
 // minimises, the application decides.
-class QtFormWindow : public QWidget, public QtPeer {
+class QtFormWindow : public QWidget, public QtPeer, public QtOwnWindow {
 public:
   QtFormWindow(TForm& form, QWidget* parent, QtPeerContext& context);
   QWidget& Widget() override { return *this; }
@@ -23,11 +24,6 @@ public:
   // The widget is the window or lies in its client area (not in its menu bar).
   bool Holds(const QWidget& widget) const;
 
-  // The window flags of a form with this border style, these border icons and this topmost
-  // state.
-  static Qt::WindowFlags FlagsFor(TBorderStyle style, TBorderIcons icons, bool topmost);
-  // The window manager keeps the window above all others.
-  bool Above() const { return FAbove; }
   // The height of the menu bar above the client area; 0 without one.
   int MenuBarHeight() const;
   // Once the window manager has framed the shown window: a frame other than the one it was
@@ -54,7 +50,6 @@ private:
   QWidget* FClient;
   QMenuBar* FMenuBar = nullptr;
   QMargins FPlacedFrame;
-  bool FAbove = false;
   // Under sway: the shown window has been put in its place since it was last mapped.
   bool FSwayPlaced = false;
 };

@@ -1,6 +1,6 @@
 #include "qt/QtFrameProbe.h"
 
-#include "qt/QtFormWindow.h"
+#include "qt/QtWindowFlags.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -135,7 +135,7 @@ void QtFrameProbe::Measure() {
   for (TBorderStyle style : FramedStyles) {
     FFrames[Index(style)] = Fallback;
     auto probe = std::make_unique<QWidget>(
-        nullptr, QtFormWindow::FlagsFor(style, biSystemMenu | biMinimize | biMaximize, false));
+        nullptr, WindowFlagsFor(style, biSystemMenu | biMinimize | biMaximize, false));
     if (style == TBorderStyle::bsSizeable)
       probe->resize(160, 120);
     else

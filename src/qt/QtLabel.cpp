@@ -1,7 +1,7 @@
 #include "qt/QtLabel.h"
 
 #include "qt/QtConvert.h"
-#include "ui/StdCtrls.h"
+#include "ui/Label.h"
 
 QtLabel::QtLabel(TLabel& label, QWidget* parent, QtPeerContext&)
     : QLabel(parent), FLabel(label), FDefaultPalette(palette()) {

@@ -1,7 +1,5 @@
 #include "qt/QtOwner.h"
 
-#include "qt/QtFormWindow.h"
-
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
@@ -9,28 +7,28 @@
 namespace {
 
 // A shown window of ours, other than `except`.
-QtFormWindow* Ours(QWidget* widget, const QWidget* except) {
-  auto* window = dynamic_cast<QtFormWindow*>(widget);
-  return window && window != except && window->isVisible() ? window : nullptr;
+const QtOwnWindow* Ours(const QWidget* widget, const QWidget* except) {
+  const auto* window = dynamic_cast<const QtOwnWindow*>(widget);
+  return window && widget != except && widget->isVisible() ? window : nullptr;
 }
 
 } // namespace
 
 QWidget* OwnerWindow(const QWidget* except) {
-  if (QtFormWindow* active = Ours(QApplication::activeWindow(), except)) return active;
+  if (QWidget* active = QApplication::activeWindow(); Ours(active, except)) return active;
   // While a box or a modal window is up the others are disabled; one of them still owns it.
   QWidget* disabled = nullptr;
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (QtFormWindow* window = Ours(widget, except)) {
-      if (window->isEnabled()) return window;
-      if (!disabled) disabled = window;
+    if (Ours(widget, except)) {
+      if (widget->isEnabled()) return widget;
+      if (!disabled) disabled = widget;
     }
   return disabled;
 }
 
 bool OursOnTop(const QWidget* except) {
   for (QWidget* widget : QApplication::topLevelWidgets())
-    if (QtFormWindow* window = Ours(widget, except); window && window->Above()) return true;
+    if (const QtOwnWindow* window = Ours(widget, except); window && window->Above()) return true;
   return false;
 }
 

@@ -1,6 +1,6 @@
 #include "qt/QtProgressBar.h"
 
-#include "ui/Gauge.h"
+#include "ui/ProgressBar.h"
 
 QtProgressBar::QtProgressBar(TProgressBar& bar, QWidget* parent, QtPeerContext&)
     : QProgressBar(parent), FBar(bar) {

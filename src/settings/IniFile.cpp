@@ -1,7 +1,7 @@
 #include "settings/IniFile.h"
 
+#include "base/Exception.h"
 #include "system/Profile.h"
-#include "ui/Exception.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "settings/Scheme.h"
 
+#include "base/Checked.h"
 #include "ui/Application.h"
-#include "ui/Checked.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "ui/Form.h"
 #include "ui/Gauge.h"
+#include "ui/ProgressBar.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "settings/SetForm.h"
 
+#include "base/Checked.h"
 #include "settings/SettingsHolder.h"
-#include "ui/Checked.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/GroupBox.h"
 #include "ui/ItemList.h"
+#include "ui/Label.h"
 #include "ui/PageControl.h"
 #include "ui/RadioButton.h"
-#include "ui/StdCtrls.h"
 #include "ui/TrackBar.h"
 #include "ui/UpDown.h"
 

@@ -4,11 +4,13 @@
 #include "settings/SettingsHolder.h"
 #include "sysinfo/sysinfo.h"
 #include "ui/Application.h"
+#include "ui/Button.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Form.h"
 #include "ui/Gauge.h"
+#include "ui/Label.h"
 #include "ui/Menus.h"
-#include "ui/StdCtrls.h"
+#include "ui/ProgressBar.h"
 #include "ui/TrayIcon.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
-// The main window as designed: places, sizes, captions and fonts.
+// The main window as designed: its controls with their places, sizes, captions and fonts, its
+// timers, tray icon and both menus. The handlers they name are in Main.cpp.
 
 TMainForm* MainForm = nullptr;
 
@@ -48,6 +49,16 @@ TTimer* MakeTimer(TMainForm* form, const char* name) {
   auto* timer = new TTimer(form);
   timer->SetName(name);
   return timer;
+}
+
+TMenuItem* MakeItem(TMainForm* form, TMenuItem& parent, const char* name, const char* caption,
+                    void (TMainForm::*handler)(TObject*) = nullptr) {
+  auto* item = new TMenuItem(form);
+  item->SetName(name);
+  item->SetCaption(caption);
+  if (handler) item->OnClick = [form, handler](TObject* sender) { (form->*handler)(sender); };
+  parent.Add(item);
+  return item;
 }
 
 } // namespace
@@ -125,4 +136,40 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
   // Only a window that was made whole holds the settings.
   SettingsHolder = this;
+}
+
+// Both menus as designed.
+void TMainForm::CreateMenus() {
+  MainMenu1 = new TMainMenu(this);
+  MainMenu1->SetName("MainMenu1");
+  TMenuItem& bar = MainMenu1->Items();
+  KF1 = MakeItem(this, bar, "KF1", "ファイル (&F)");
+  Exit2 = MakeItem(this, *KF1, "Exit2", "終了 (&E)", &TMainForm::Exit2Click);
+  K4 = MakeItem(this, bar, "K4", "設定 (&E)");
+  K5 = MakeItem(this, *K4, "K5", "常に手前に表示 (&T)", &TMainForm::K5Click);
+  K5->SetRadioItem(true);
+  K6 = MakeItem(this, *K4, "K6", "環境設定 (&E)...", &TMainForm::K6Click);
+  K2 = MakeItem(this, bar, "K2", "ほかの情報 (&O)");
+  KS1 = MakeItem(this, *K2, "KS1", "ハード情報 (&S)...", &TMainForm::KS1Click);
+  KWindowsW1 =
+      MakeItem(this, *K2, "KWindowsW1", "Windows情報 (&W)...", &TMainForm::KWindowsW1Click);
+  KH1 = MakeItem(this, bar, "KH1", "ヘルプ (&H)");
+  Contents1 = MakeItem(this, *KH1, "Contents1", "目次 (&I)...", &TMainForm::Contents1Click);
+  KA1 = MakeItem(this, *KH1, "KA1", "このプログラムについて (&A)...", &TMainForm::KA1Click);
+  SetMenu(MainMenu1);
+
+  PopupMenu1 = new TPopupMenu(this);
+  PopupMenu1->SetName("PopupMenu1");
+  TMenuItem& popup = PopupMenu1->Items();
+  sys1 = MakeItem(this, popup, "sys1", "sys");
+  GDI1 = MakeItem(this, popup, "GDI1", "GDI");
+  USER1 = MakeItem(this, popup, "USER1", "USER");
+  N2 = MakeItem(this, popup, "N2", "-");
+  K3 = MakeItem(this, popup, "K3", "ハード情報 (&H)", &TMainForm::KS1Click);
+  KWindowsW2 = MakeItem(this, popup, "KWindowsW2", "Windows情報 (&W)", &TMainForm::KWindowsW1Click);
+  N3 = MakeItem(this, popup, "N3", "-");
+  KA2 = MakeItem(this, popup, "KA2", "このプログラムについて (&A)", &TMainForm::KA1Click);
+  N1 = MakeItem(this, popup, "N1", "-");
+  K1 = MakeItem(this, popup, "K1", "元の大きさに戻す (&R)", &TMainForm::TrayIcon1Click);
+  Exit1 = MakeItem(this, popup, "Exit1", "終了 (&E)", &TMainForm::Exit1Click);
 }

@@ -1,7 +1,7 @@
 #include "sysinfo/About.h"
 
+#include "base/Checked.h"
 #include "ui/Application.h"
-#include "ui/Checked.h"
 
 TForm3* Form3 = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include "ui/Form.h"
 #include "ui/GroupBox.h"
-#include "ui/StdCtrls.h"
+#include "ui/Label.h"
 
 // The information window: four captioned boxes, two by two, each with one value. The main
 // window's two views write all eight texts; the design's own texts are placeholders.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/Exception.h"
 #include "system/RegistryApi.h"
-#include "ui/Exception.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/Exception.h"
 #include "ui/Component.h"
 #include "ui/Desktop.h"
-#include "ui/Exception.h"
 #include "ui/Form.h"
 
 #include <exception>
@@ -53,7 +53,8 @@ public:
   void Minimize();
   void Restore();
   bool Minimized() const { return FMinimized; }
-  bool TopmostsNormalized() const { return FMinimized; }
+  // Run after Minimize and Restore. A tray icon takes both over once it is added (see
+  // TTrayIcon::HideTaskbarEntryWhileMinimized).
   TNotifyEvent OnMinimize;
   TNotifyEvent OnRestore;
 

@@ -1,7 +1,7 @@
 #include "ui/Form.h"
 #include "ui/Application.h"
+#include "ui/Button.h"
 #include "ui/Menus.h"
-#include "ui/StdCtrls.h"
 
 #include <algorithm>
 
@@ -73,7 +73,9 @@ void TForm::SetHeight(int value) {
 }
 
 bool TForm::Topmost() const {
-  return FFormStyle == TFormStyle::fsStayOnTop && !Application->TopmostsNormalized();
+  // A minimised program keeps no window above the others: its stay-on-top windows count as
+  // normal ones until it is restored.
+  return FFormStyle == TFormStyle::fsStayOnTop && !Application->Minimized();
 }
 
 void TForm::CenterOnScreen() {

@@ -23,6 +23,10 @@ void TTrayIcon::Loaded() {
   if (!Application->TheDesktop().TrayAdd(*this))
     throw Exception("Cannot create shell notification icon");
   FAdded = true;
+  HideTaskbarEntryWhileMinimized();
+}
+
+void TTrayIcon::HideTaskbarEntryWhileMinimized() {
   Application->OnMinimize = [](TObject*) { Application->SetTaskbarVisible(false); };
   Application->OnRestore = [](TObject*) { Application->SetTaskbarVisible(true); };
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/StdCtrls.h"
+#include "ui/Label.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 // The texts and captions of every box the program opens by itself.
 
+#include "base/Exception.h"
 #include "monitor/Warnings.h"
-#include "ui/Exception.h"
 
 #include <string>
 #include <utility>

@@ -2,10 +2,10 @@
 
 #include "ProgramBoxes.h"
 #include "QtControlsForm.h"
+#include "base/Exception.h"
 #include "qt/QtConvert.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtPhraseWrap.h"
-#include "ui/Exception.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "QtFixture.h"
 
-#include "qt/QtFormWindow.h"
 #include "qt/QtMotifHints.h"
+#include "qt/QtWindowFlags.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -263,12 +263,11 @@ TEST_F(QtDesktopTest, WindowFlagsFollowBorderStyleIconsAndTopmost) {
        {}},
   };
   for (const Case& c : cases) {
-    Qt::WindowFlags flags = QtFormWindow::FlagsFor(c.style, c.icons, c.topmost);
+    Qt::WindowFlags flags = WindowFlagsFor(c.style, c.icons, c.topmost);
     EXPECT_EQ(flags & c.present, c.present) << static_cast<int>(c.style);
     EXPECT_EQ(flags & c.absent, Qt::WindowFlags{}) << static_cast<int>(c.style);
   }
-  EXPECT_EQ(QtFormWindow::FlagsFor(TBorderStyle::bsDialog, 0, false) & Qt::WindowType_Mask,
-            Qt::Dialog);
+  EXPECT_EQ(WindowFlagsFor(TBorderStyle::bsDialog, 0, false) & Qt::WindowType_Mask, Qt::Dialog);
 
   // Staying on top is changed on a shown window, which stays shown where it was.
   form->Show();
@@ -300,8 +299,8 @@ TEST(QtMotifHints, FunctionsAndDecorationsFollowTheDesign) {
       {TBorderStyle::bsNone, biSystemMenu, Move, 0},
   };
   for (const Case& c : cases) {
-    const MotifHints hints = MotifHintsFor(QtFormWindow::FlagsFor(c.style, c.icons, false),
-                                           c.style == TBorderStyle::bsSizeable);
+    const MotifHints hints =
+        MotifHintsFor(WindowFlagsFor(c.style, c.icons, false), c.style == TBorderStyle::bsSizeable);
     EXPECT_EQ(hints, (MotifHints{3, c.functions, c.decorations, 0, 0}))
         << static_cast<int>(c.style);
   }

@@ -1,8 +1,8 @@
 #include "qt/QtEventQueue.h"
 #include "ui/Form.h"
 
+#include "ui/Button.h"
 #include "ui/ExtCtrls.h"
-#include "ui/StdCtrls.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "settings/IniFile.h"
 
 #include "TempDir.h"
+#include "base/Exception.h"
 #include "system/FileProfile.h"
-#include "ui/Exception.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "base/Exception.h"
 #include "headless/HeadlessDesktop.h"
 #include "shell/Program.h"
 #include "system/FileUserModule.h"
@@ -6,7 +7,6 @@
 #include "system/Module16.h"
 #include "system/Profile.h"
 #include "ui/Application.h"
-#include "ui/Exception.h"
 
 #include "TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "monitor/FreeRes.h"
 
+#include "base/Exception.h"
 #include "system/Module16.h"
-#include "ui/Exception.h"
 
 #include <gtest/gtest.h>
 

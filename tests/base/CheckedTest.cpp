@@ -1,4 +1,4 @@
-#include "ui/Checked.h"
+#include "base/Checked.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Exception.h"
+#include "base/Exception.h"
 
 #include <cstdint>
 #include <limits>
