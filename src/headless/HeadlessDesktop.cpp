@@ -1,6 +1,6 @@
 #include "headless/HeadlessDesktop.h"
 
-#include "ui/Exception.h"
+#include "base/Exception.h"
 #include "ui/ExtCtrls.h"
 #include "ui/Form.h"
 #include "ui/Menus.h"
