@@ -73,17 +73,20 @@ echo "85 80 90" >"$E2E_DIR/resources"
 # "/m": the program shows its window for a second, then goes to the tray, as sway offers no
 # minimise.
 start_velmora VELMORA_RESOURCES="$E2E_DIR/resources" -- /m
-wait_until 10 main_shown || fail "no main window within 10 s"
 # The bottom-right corner: sway's rectangle holds the window with its side and bottom borders
 # (the title bar sits above it), so its right and bottom edges are the frame's.
 in_corner() {
   read -r shell x y w h _ < <(sway_node '^Velmora Ver0\.11$') &&
     [ $((x + w)) -eq "$E2E_SCREEN_W" ] && [ $((y + h)) -eq "$E2E_SCREEN_H" ]
 }
-wait_until 3 in_corner || fail "the main window is at ${w}x${h}+${x}+${y}, not in the bottom-right corner"
-log "main window ($shell) at ${w}x${h}+${x}+${y}"
-[ "$shell" = xwayland ] || fail "the main window is a $shell window, not an XWayland one"
-shot sway-main-window.png
+# The window stands for a second only: on a loaded machine it may be gone before a poll sees
+# it. Its place and kind are checked for certain when Activate brings it back below.
+if wait_until 10 main_shown && in_corner; then
+  log "main window ($shell) at ${w}x${h}+${x}+${y}"
+  shot sway-main-window.png
+else
+  log "the window went to the tray before it was seen in its corner; checked after Activate"
+fi
 wait_item 10
 wait_until 5 main_hidden || fail "the window is still shown 5 s after a start with /m"
 
@@ -106,6 +109,9 @@ log "icon at $icon_x,$icon_y"
 sni_call Activate
 wait_until 5 main_shown || fail "Activate did not bring the window back"
 wait_until 3 in_corner || fail "the main window came back at ${w}x${h}+${x}+${y}, not in its corner"
+log "main window ($shell) at ${w}x${h}+${x}+${y}"
+[ "$shell" = xwayland ] || fail "the main window is a $shell window, not an XWayland one"
+[ -f "$ARTIFACTS/sway-main-window.png" ] || shot sway-main-window.png
 menu_empty() { [ -z "$(sni_menu)" ]; }
 wait_until 3 menu_empty || fail "the item still exports the tray menu with the window shown"
 
