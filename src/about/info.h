@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ui/Button.h"
-#include "ui/ExtCtrls.h"
 #include "ui/Form.h"
 #include "ui/GroupBox.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
+#include "ui/Timer.h"
 #include "ui/UrlLabel.h"
 
 // The about window: a borderless panel with the title, the year and author, a Close button and

@@ -1,9 +1,9 @@
 #include "headless/HeadlessDesktop.h"
 
 #include "base/Exception.h"
-#include "ui/ExtCtrls.h"
 #include "ui/Form.h"
 #include "ui/Menus.h"
+#include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "qt/QtEventQueue.h"
 
-#include "ui/ExtCtrls.h"
 #include "ui/Form.h"
 #include "ui/Menus.h"
+#include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/Application.h"
-#include "ui/ExtCtrls.h"
 #include "ui/Menus.h"
+#include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 
 #include <algorithm>

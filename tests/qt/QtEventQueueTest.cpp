@@ -2,7 +2,7 @@
 #include "ui/Form.h"
 
 #include "ui/Button.h"
-#include "ui/ExtCtrls.h"
+#include "ui/Timer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "qt/QtDesktop.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
-#include "ui/ExtCtrls.h"
 #include "ui/Form.h"
 #include "ui/Gauge.h"
 #include "ui/Label.h"
 #include "ui/Menus.h"
 #include "ui/ProgressBar.h"
+#include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 
 #include <QAbstractButton>

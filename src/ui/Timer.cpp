@@ -1,4 +1,4 @@
-#include "ui/ExtCtrls.h"
+#include "ui/Timer.h"
 #include "ui/Application.h"
 
 namespace {
