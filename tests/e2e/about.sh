@@ -3,10 +3,7 @@
 # the screen; a click on a link hands its target to xdg-open as one argument; the main window
 # takes no input while it is open; "Close" hides it.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
 # A stand-in opener that writes down its arguments, one a line, after their count.
 mkdir -p "$E2E_DIR/bin"
@@ -16,8 +13,7 @@ cat >"$E2E_DIR/bin/xdg-open" <<'OPENER'
 OPENER
 chmod +x "$E2E_DIR/bin/xdg-open"
 
-start_velmora PATH="$E2E_DIR/bin:$PATH"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "" PATH="$E2E_DIR/bin:$PATH"
 open_menu "$win" h
 xdotool key a
 about=$(wait_window 5 '^このプログラムについて$')

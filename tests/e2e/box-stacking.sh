@@ -3,15 +3,10 @@
 # window (which it disables), so the user sees what to answer, and the window manager offers
 # no minimise that would hide the box and leave the main window disabled.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
 printf '[Indication]\nFront=1\n[Condition]\nSerch=1\n' >"$RUN_DIR/gravlin.ini"
-echo "25 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "25 80 90"
 box=$(wait_window 2 '^Velmora:警告$')
 
 # _NET_CLIENT_LIST_STACKING lists the managed windows bottom to top.

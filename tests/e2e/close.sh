@@ -2,16 +2,11 @@
 # The close box (alt+F4 through openbox, which asks the window to close with WM_DELETE_WINDOW):
 # the program writes all five settings, keeping the values it read, and exits with code 0.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
 # Values other than the defaults, so a write of defaults instead of the settings in force shows.
 printf '[Indication]\nPColor=5\n[Condition]\nTime=250\n' >"$RUN_DIR/gravlin.ini"
-echo "85 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "85 80 90"
 # Started up and drawn: the close below meets the running program, not its start.
 wait_painted 10 "$win" "$E2E_DIR/main.png"
 

@@ -3,10 +3,7 @@
 # failure's box, and SIGTERM ends the program while it is open; with a readable resource file
 # the main window comes up and SIGTERM ends it too. The FIFOs stay FIFOs.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
 mkfifo "$RUN_DIR/gravlin.ini" "$E2E_DIR/fifo"
 stop_by_signal() {
@@ -22,9 +19,7 @@ stop_by_signal
 grep -q "VELMORA_RESOURCES: $E2E_DIR/fifo: not a regular file" "$E2E_DIR/velmora.log" ||
   fail "the cause is not on standard error: $(cat "$E2E_DIR/velmora.log")"
 
-echo "85 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-wait_window 10 '^Velmora Ver0\.11$' >/dev/null
+start_main "85 80 90"
 stop_by_signal
 
 [ -p "$RUN_DIR/gravlin.ini" ] || fail "gravlin.ini is no longer a FIFO"

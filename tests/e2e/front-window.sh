@@ -3,14 +3,9 @@
 # again, a minimise to the tray and a restore from it, the window keeps its X window (no
 # flicker, no taskbar entry going away and back) and its above state follows.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
-echo "85 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "85 80 90"
 wait_until 3 tray_icon_docked || fail "no tray icon"
 
 # Of the main window shown now, whichever X window it is.

@@ -4,13 +4,9 @@
 # stays one window; openbox's minimise button is refused; closed and opened again it shows the
 # text scrolled as it was left.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
-start_velmora
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main ""
 choose_help() {
   open_menu "$win" h
   xdotool key i

@@ -4,14 +4,10 @@
 # Windows view rewrites it in place; closed and reopened, it comes back where it was, also
 # when the tray icon's menu shows it while the main window stays hidden.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
-echo "85 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-main=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "85 80 90"
+main=$win
 
 # "ほかの情報 (&O)" then "ハード情報 (&S)...", as a user reaches them from the keyboard.
 open_menu "$main" o

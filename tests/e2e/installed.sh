@@ -3,10 +3,7 @@
 # with the installed /usr/bin on the PATH, starts velmora with its window and its tray icon.
 root=${1:?usage: installed.sh INSTALLED_ROOT ARTIFACTS_DIR}
 source "$(dirname "$0")/session.sh"
-e2e_init "$root/usr/bin/velmora" "$2"
-start_x
-start_wm
-start_tray
+e2e_session "$root/usr/bin/velmora" "$2"
 
 echo "85 80 90" >"$E2E_DIR/resources"
 start_velmora_line "$(exec_line "$root/usr/share/applications/velmora.desktop")" \

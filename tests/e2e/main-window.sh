@@ -2,14 +2,9 @@
 # The main window as a user first meets it: its frame flush with the bottom-right corner of
 # the screen, and three gauges (system blue, GDI lime, USER red) filled to the readings.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
-echo "85 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "85 80 90"
 in_bottom_right "$win" 0
 
 wait_bars 2 "$win" "blue lime red" "85 80 90"

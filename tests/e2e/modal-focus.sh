@@ -3,15 +3,10 @@
 # notice or the settings dialog is up leaves the notice or dialog active (the window manager
 # knows them as modal), and Escape then closes it.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
 printf '[Condition]\nSerch=1\n' >"$RUN_DIR/gravlin.ini"
-echo "45 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "45 80 90"
 main_frame=$(frame_of "$win")
 
 active() { [ "$(($(xdotool getactivewindow 2>/dev/null || echo 0)))" -eq "$(($1))" ]; }

@@ -3,9 +3,7 @@
 # gives for one, the run-time error box comes up instead of the main window, and answering it
 # ends the program with exit code 1.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
+e2e_session --no-tray "$@"
 
 echo "85 80 90" >"$E2E_DIR/resources"
 started=$(date +%s%N)

@@ -8,14 +8,9 @@
 E2E_SCREEN_W=2048
 E2E_SCREEN_H=1536
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
-echo "85 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources" QT_SCALE_FACTOR=2
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "85 80 90" QT_SCALE_FACTOR=2
 [ "$(geometry "$win" | cut -d' ' -f3)" -ge 400 ] || fail "the client area is narrow: the scale did not apply"
 in_bottom_right "$win" 1
 log "pass"

@@ -3,15 +3,11 @@
 # the program, and the X server going away. Each ends the program as a logout does: exit code 0,
 # no close handler, gravlin.ini not written.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
+e2e_session "$@"
 XVFB_PID=${E2E_HELPER_PIDS[0]}
-start_wm
-start_tray
 
 printf '[Indication]\nPColor=2\n' >"$RUN_DIR/gravlin.ini"
 cp "$RUN_DIR/gravlin.ini" "$E2E_DIR/settings-before"
-echo "85 80 90" >"$E2E_DIR/resources"
 
 # expect_session_end HOW: the program has ended as a session end does.
 expect_session_end() {
@@ -22,14 +18,12 @@ expect_session_end() {
     fail "gravlin.ini was written after $1: $(cat "$RUN_DIR/gravlin.ini")"
 }
 
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "85 80 90"
 wait_painted 10 "$win" "$E2E_DIR/main.png"
 kill -INT "$VELMORA_PID"
 expect_session_end SIGINT
 
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "85 80 90"
 wait_painted 10 "$win" "$E2E_DIR/main.png"
 kill -KILL "$XVFB_PID"
 unset DISPLAY # nothing left to take a picture of on failure

@@ -2,7 +2,7 @@
 # (Xvfb, openbox, trayer), the program started in a fresh directory, and helpers that look at
 # the screen the way a user would. Everything started here is stopped on exit, pass or fail.
 #
-# A test script does:  source session.sh; e2e_init "$@"; start_x; start_wm; start_tray; ...
+# A test script does:  source session.sh; e2e_session "$@"; start_main "85 80 90"; ...
 # Its arguments are the velmora executable and the artifacts directory.
 
 set -euo pipefail
@@ -156,6 +156,33 @@ start_tray() {
   E2E_HELPER_PIDS+=("$TRAYER_PID")
   # trayer owns the tray selection before it maps its panel.
   wait_until 10 tray_ready || { cat "$E2E_DIR/trayer.log" >&2; fail "trayer did not start"; }
+}
+
+# e2e_session [--no-tray] ARGS...: the desktop a test meets: e2e_init with the script's
+# arguments, Xvfb, openbox and trayer. --no-tray leaves the tray host out: the script starts
+# one later, of another kind, or tests without one.
+e2e_session() {
+  local tray=1
+  [ "${1:-}" = --no-tray ] && tray="" && shift
+  e2e_init "$@"
+  start_x
+  start_wm
+  [ -z "$tray" ] || start_tray
+}
+
+# start_main READINGS [NAME=VALUE...] [-- ARG...]: the program reading READINGS ("SYSTEM GDI
+# USER" percentages, written to the resource file it is pointed at; "" for the machine's own),
+# with start_velmora's environment and command line; waits for its main window and leaves the
+# window's id in win.
+start_main() {
+  local readings=$1
+  shift
+  if [ -n "$readings" ]; then
+    echo "$readings" >"$E2E_DIR/resources"
+    set -- VELMORA_RESOURCES="$E2E_DIR/resources" "$@"
+  fi
+  start_velmora "$@"
+  win=$(wait_window 10 '^Velmora Ver0\.11$')
 }
 
 # start_velmora [NAME=VALUE...] [-- ARG...]: the program in RUN_DIR with extra environment and

@@ -6,13 +6,9 @@
 # shows what it held, two clicks on the up arrow and Enter move the main window into that
 # corner at once, and the close writes both settings.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
-start_velmora
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main ""
 open_menu "$win" e
 xdotool key e
 dialog=$(wait_window 5 '^SetDialog$')

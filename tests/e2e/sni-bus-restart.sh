@@ -4,9 +4,7 @@
 # and the tip, the exported tray menu and Activate work as before.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/sni.sh"
-e2e_init "$@"
-start_x
-start_wm
+e2e_session --no-tray "$@"
 bus_address=unix:path=$E2E_DIR/session-bus
 start_session_bus "$bus_address"
 # As a login's bus is named: by its path alone, without the guid of the one daemon that runs now.

@@ -4,9 +4,7 @@
 # the icon, and the tip, the exported tray menu and Activate work as before.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/sni.sh"
-e2e_init "$@"
-start_x
-start_wm
+e2e_session --no-tray "$@"
 start_session_bus
 start_xfce_panel
 

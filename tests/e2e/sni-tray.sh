@@ -6,15 +6,11 @@
 # item takes the close path, which writes gravlin.ini and takes the icon away.
 source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/sni.sh"
-e2e_init "$@"
-start_x
-start_wm
+e2e_session --no-tray "$@"
 start_session_bus
 start_xfce_panel
 
-echo "85 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "85 80 90"
 wait_item 10
 
 # The panel is the strip along the top of the screen; the icon is in it once the host drew it.

@@ -80,9 +80,7 @@ sni_call() { sni call "$SNI_SERVICE" "$SNI_PATH" "$1"; }
 # start_in_tray: the program with the readings 85 80 90, its item registered, minimised to the
 # tray; sets win to its main window.
 start_in_tray() {
-  echo "85 80 90" >"$E2E_DIR/resources"
-  start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-  win=$(wait_window 10 '^Velmora Ver0\.11$')
+  start_main "85 80 90"
   wait_item 10
   xdotool windowminimize "$win"
   hidden() { ! is_viewable "$win"; }

@@ -3,9 +3,7 @@
 # velmora (in the tray, "/m") before there is a notification area; it waits for one, and once
 # trayer is up its icon docks, the window goes to the tray, and a click brings it back.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
+e2e_session --no-tray "$@"
 
 echo "85 80 90" >"$E2E_DIR/resources"
 start_velmora_line "$(exec_line "$E2E_HERE/../../data/velmora-autostart.desktop")" \

@@ -3,14 +3,9 @@
 # tray, shows its tip under the pointer, a right click on it opens the tray menu and a left click
 # brings the window back.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
-echo "85 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "85 80 90"
 wait_until 3 tray_icon_docked || fail "no tray icon of velmora docked in trayer's panel"
 xdotool windowminimize "$win"
 hidden() { ! is_viewable "$win"; }

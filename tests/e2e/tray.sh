@@ -2,14 +2,9 @@
 # The tray icon: docked in a real XEmbed tray host; the minimise box hides the main window to
 # it, and a click on it brings the window back where it was.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
-echo "85 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "85 80 90"
 frame=$(frame_of "$win")
 
 wait_until 3 tray_icon_docked || {

@@ -3,15 +3,10 @@
 # warning box comes up within a second of the main window; once it is answered, the 50 %
 # notice of the same reading follows.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
 printf '[Condition]\nSerch=1\n' >"$RUN_DIR/gravlin.ini"
-echo "25 80 90" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "25 80 90"
 box=$(wait_window 1 '^Velmora:警告$')
 box_frame=$(frame_of "$box")
 read -r bx by bw bh < <(geometry "$box_frame")

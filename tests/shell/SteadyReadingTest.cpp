@@ -8,11 +8,12 @@
 #include "system/Profile.h"
 #include "ui/Application.h"
 
+#include "ScriptedInput.h"
 #include "TempDir.h"
 
-#include <functional>
+#include <gtest/gtest.h>
+
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -33,22 +34,10 @@ private:
   std::string FScheme;
 };
 
-// Gives the program one step each time it waits for input; the session ends after the last.
-class Steps : public HeadlessInput {
-public:
-  explicit Steps(std::vector<std::function<void(HeadlessDesktop&)>> steps)
-      : FSteps(std::move(steps)) {}
-  void Next(HeadlessDesktop& desktop) override {
-    if (FNext == FSteps.size()) throw SessionEnd();
-    FSteps[FNext++](desktop);
-  }
-
-private:
-  std::vector<std::function<void(HeadlessDesktop&)>> FSteps;
-  std::size_t FNext = 0;
+class SteadyReadingTest : public testing::Test {
+protected:
+  TempDir Temp;
 };
-
-using SteadyReadingTest = TempDirTest;
 
 // Everything that reaches the screen: control and menu changes, tray tips, message boxes.
 int ScreenTraffic(const HeadlessDesktop& desktop) {
@@ -63,7 +52,7 @@ TEST_F(SteadyReadingTest, AMinuteOfUnchangedReadingsSendsNothingToTheScreen) {
   };
   for (const Case& c : {Case{"gauges", "0"}, Case{"progress bars", "5"}}) {
     SCOPED_TRACE(c.scheme);
-    const auto readings = Write("resources", "85 42 90\n");
+    const auto readings = Temp.Write("resources", "85 42 90\n");
     sys::FileUserModule source(readings);
     SchemeSetting settings(c.pcolor);
     sys::SetModules16(&source);
@@ -75,7 +64,7 @@ TEST_F(SteadyReadingTest, AMinuteOfUnchangedReadingsSendsNothingToTheScreen) {
     sys::SetRegistry(&registry);
     int afterFirstTick = 0;
     bool watched = false;
-    Steps steps({
+    ScriptedInput steps{
         [](HeadlessDesktop& d) { d.UserWait(100); },
         [&](HeadlessDesktop& d) {
           afterFirstTick = ScreenTraffic(d);
@@ -84,14 +73,14 @@ TEST_F(SteadyReadingTest, AMinuteOfUnchangedReadingsSendsNothingToTheScreen) {
         [&](HeadlessDesktop& d) {
           EXPECT_EQ(ScreenTraffic(d), afterFirstTick);
           // A reading that moves does reach the screen, so the count above is watched.
-          Write("resources", "85 41 90\n");
+          Temp.Write("resources", "85 41 90\n");
           d.UserWait(100);
         },
         [&](HeadlessDesktop& d) {
           EXPECT_GT(ScreenTraffic(d), afterFirstTick);
           watched = true;
         },
-    });
+    };
     HeadlessDesktop desktop;
     {
       TApplication application(desktop);

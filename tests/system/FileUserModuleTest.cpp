@@ -19,20 +19,16 @@ namespace {
 
 constexpr std::uint32_t kAddress = FileUserModule::kGetFreeSystemResources;
 
-class ResourceFile : public TempDirTest {
+class ResourceFile : public testing::Test {
 protected:
-  void SetUp() override {
-    TempDirTest::SetUp();
-    File = Dir / "resources";
-  }
-
-  void Save(const std::string& text) { Write("resources", text); }
+  void Save(const std::string& text) { Temp.Write("resources", text); }
 
   std::array<std::uint16_t, 3> ReadAll(FileUserModule& module) {
     return {module.Call(kAddress, 0), module.Call(kAddress, 1), module.Call(kAddress, 2)};
   }
 
-  std::filesystem::path File;
+  TempDir Temp;
+  const std::filesystem::path File = Temp.Path() / "resources";
 };
 
 using Values = std::array<std::uint16_t, 3>;
@@ -111,9 +107,9 @@ TEST_F(ResourceFile, AfterAGoodReadingABadFileKeepsTheLastReadings) {
   std::vector<Case> cases;
   for (const auto& text : kMalformed)
     cases.push_back({"\"" + text + "\"", [this, text] { Save(text); }});
-  cases.push_back({"removed", [this] { Remove("resources"); }});
+  cases.push_back({"removed", [this] { Temp.Remove("resources"); }});
   cases.push_back({"a FIFO", [this] {
-                     Remove("resources");
+                     Temp.Remove("resources");
                      ASSERT_EQ(::mkfifo(File.c_str(), 0666), 0);
                    }});
   for (const auto& c : cases) {
@@ -143,7 +139,7 @@ TEST_F(ResourceFile, AfterAGoodReadingABadFileKeepsTheLastReadings) {
     EXPECT_TRUE(lines[0].starts_with("VELMORA_RESOURCES: " + File.string() + ": ")) << lines[0];
     EXPECT_TRUE(lines[0].ends_with("; the last readings stay")) << lines[0];
 
-    Remove("resources");
+    Temp.Remove("resources");
     Save("10 20 30");
     EXPECT_EQ(ReadAll(module), (Values{10, 20, 30}));
     lines.clear();
@@ -168,8 +164,8 @@ TEST_F(ResourceFile, MissingFileFailsLoadAndCallsKeepTheLastGoodValues) {
 
 TEST_F(ResourceFile, WhatIsNotARegularFileFailsLoadWithoutBlocking) {
   ASSERT_EQ(::mkfifo(File.c_str(), 0666), 0);
-  std::filesystem::create_directory(Dir / "folder");
-  for (const auto& path : {File, Dir / "folder"}) {
+  std::filesystem::create_directory(Temp.Path() / "folder");
+  for (const auto& path : {File, Temp.Path() / "folder"}) {
     SCOPED_TRACE(path.string());
     auto failed = InChild(5, [&] {
       FileUserModule module(path);
@@ -189,7 +185,7 @@ TEST_F(ResourceFile, EachCauseOfAFailureIsToldOnceWithThePathAndTheReason) {
   Save("1 2");
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(module.Lookup(FileUserModule::kUserHandle, "GetFreeSystemResources"), 0u);
-  Remove("resources");
+  Temp.Remove("resources");
   ASSERT_EQ(::mkfifo(File.c_str(), 0666), 0);
   EXPECT_LT(module.Load("user.exe"), 32);
   sys::SetCauseSink(nullptr);

@@ -44,25 +44,24 @@ const char* const kCgroup = "4:memory:/elsewhere\n1:name=systemd:/user.slice/app
                             "0::/user.slice/app.scope\n";
 
 // A healthy machine: 90 % memory available, 60 % task slots free, no cgroup limits yet.
-class KernelTree : public TempDirTest {
+class KernelTree : public testing::Test {
 protected:
   void SetUp() override {
-    TempDirTest::SetUp();
     WriteHealthyTree();
-    Module = KernelUserModule(Dir);
+    Module = KernelUserModule(Temp.Path());
   }
 
   void WriteHealthyTree() {
-    Write("proc/meminfo", Meminfo("1000000", "900000"));
-    Write("proc/loadavg", Loadavg("400"));
-    Write("proc/sys/kernel/threads-max", "1000\n");
-    Write("proc/sys/kernel/pid_max", "32768\n");
-    Write("proc/self/mountinfo", kMountinfo);
-    Write("proc/self/cgroup", kCgroup);
+    Temp.Write("proc/meminfo", Meminfo("1000000", "900000"));
+    Temp.Write("proc/loadavg", Loadavg("400"));
+    Temp.Write("proc/sys/kernel/threads-max", "1000\n");
+    Temp.Write("proc/sys/kernel/pid_max", "32768\n");
+    Temp.Write("proc/self/mountinfo", kMountinfo);
+    Temp.Write("proc/self/cgroup", kCgroup);
   }
 
   // The program starts again: the module finds its counter files and cgroup levels anew.
-  void Restart() { Module = KernelUserModule(Dir); }
+  void Restart() { Module = KernelUserModule(Temp.Path()); }
 
   // One reading of a kind through a module loaded and looked up as the probe does it.
   std::uint16_t Read(std::uint16_t kind) {
@@ -77,6 +76,7 @@ protected:
     EXPECT_EQ(Read(0), std::min(memory, tasks));
   }
 
+  TempDir Temp;
   KernelUserModule Module;
 };
 
@@ -102,10 +102,10 @@ TEST_F(KernelTree, MachineWideCountersGivePercentRoundedDown) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.total) + " " + c.available + " " + c.tasks);
-    Write("proc/meminfo", Meminfo(c.total, c.available));
-    Write("proc/loadavg", Loadavg(c.tasks));
-    Write("proc/sys/kernel/threads-max", c.threadsMax);
-    Write("proc/sys/kernel/pid_max", c.pidMax);
+    Temp.Write("proc/meminfo", Meminfo(c.total, c.available));
+    Temp.Write("proc/loadavg", Loadavg(c.tasks));
+    Temp.Write("proc/sys/kernel/threads-max", c.threadsMax);
+    Temp.Write("proc/sys/kernel/pid_max", c.pidMax);
     ExpectReadings(c.memory, c.tasksFree);
   }
 }
@@ -145,13 +145,13 @@ TEST_F(KernelTree, CgroupMemoryLimitsTakeTheLowestLevel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(Dir / "sys");
+    std::filesystem::remove_all(Temp.Path() / "sys");
     const Files* levels[] = {&c.root, &c.parent, &c.child};
     for (int i = 0; i < 3; ++i) {
-      if (levels[i]->max) Write(std::string(kLevels[i]) + "/memory.max", levels[i]->max);
+      if (levels[i]->max) Temp.Write(std::string(kLevels[i]) + "/memory.max", levels[i]->max);
       if (levels[i]->current)
-        Write(std::string(kLevels[i]) + "/memory.current", levels[i]->current);
-      if (levels[i]->stat) Write(std::string(kLevels[i]) + "/memory.stat", levels[i]->stat);
+        Temp.Write(std::string(kLevels[i]) + "/memory.current", levels[i]->current);
+      if (levels[i]->stat) Temp.Write(std::string(kLevels[i]) + "/memory.stat", levels[i]->stat);
     }
     Restart();
     ExpectReadings(c.memory, 60);
@@ -175,11 +175,12 @@ TEST_F(KernelTree, CgroupPidLimitsTakeTheLowestLevel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(Dir / "sys");
+    std::filesystem::remove_all(Temp.Path() / "sys");
     const Files* levels[] = {&c.root, &c.parent, &c.child};
     for (int i = 0; i < 3; ++i) {
-      if (levels[i]->max) Write(std::string(kLevels[i]) + "/pids.max", levels[i]->max);
-      if (levels[i]->current) Write(std::string(kLevels[i]) + "/pids.current", levels[i]->current);
+      if (levels[i]->max) Temp.Write(std::string(kLevels[i]) + "/pids.max", levels[i]->max);
+      if (levels[i]->current)
+        Temp.Write(std::string(kLevels[i]) + "/pids.current", levels[i]->current);
     }
     Restart();
     ExpectReadings(90, c.tasks);
@@ -213,14 +214,14 @@ TEST_F(KernelTree, CgroupDirectoryComesFromMountinfoAndSelfCgroup) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(Dir / "sys");
+    std::filesystem::remove_all(Temp.Path() / "sys");
     if (c.mountinfo)
-      Write("proc/self/mountinfo", c.mountinfo);
+      Temp.Write("proc/self/mountinfo", c.mountinfo);
     else
-      Remove("proc/self/mountinfo");
-    Write("proc/self/cgroup", c.cgroup);
-    Write(std::string(c.limitedDir) + "/memory.max", "1000");
-    Write(std::string(c.limitedDir) + "/memory.current", "700");
+      Temp.Remove("proc/self/mountinfo");
+    Temp.Write("proc/self/cgroup", c.cgroup);
+    Temp.Write(std::string(c.limitedDir) + "/memory.max", "1000");
+    Temp.Write(std::string(c.limitedDir) + "/memory.current", "700");
     Restart();
     ExpectReadings(c.memory, 60);
   }
@@ -234,15 +235,15 @@ TEST_F(KernelTree, UnreadableSourceFailsLoadOrLookup) {
   };
   const auto replaceWith = [this](const char* file, const std::function<void(const char*)>& make) {
     return [this, file, make] {
-      Remove(file);
-      make((Dir / file).c_str());
+      Temp.Remove(file);
+      make((Temp.Path() / file).c_str());
     };
   };
   const std::vector<Case> cases = {
-      {"no meminfo", [this] { Remove("proc/meminfo"); }, false},
-      {"no loadavg", [this] { Remove("proc/loadavg"); }, false},
-      {"no threads-max", [this] { Remove("proc/sys/kernel/threads-max"); }, false},
-      {"no pid_max", [this] { Remove("proc/sys/kernel/pid_max"); }, false},
+      {"no meminfo", [this] { Temp.Remove("proc/meminfo"); }, false},
+      {"no loadavg", [this] { Temp.Remove("proc/loadavg"); }, false},
+      {"no threads-max", [this] { Temp.Remove("proc/sys/kernel/threads-max"); }, false},
+      {"no pid_max", [this] { Temp.Remove("proc/sys/kernel/pid_max"); }, false},
       // None of these may block or feed endless data.
       {"meminfo is a FIFO", replaceWith("proc/meminfo", [](const char* p) { mkfifo(p, 0600); }),
        false},
@@ -253,33 +254,34 @@ TEST_F(KernelTree, UnreadableSourceFailsLoadOrLookup) {
        replaceWith("proc/sys/kernel/pid_max",
                    [](const char* p) { std::filesystem::create_symlink("/dev/zero", p); }),
        false},
-      {"no MemAvailable", [this] { Write("proc/meminfo", "MemTotal: 1000 kB\n"); }, true},
-      {"no MemTotal", [this] { Write("proc/meminfo", "MemAvailable: 1000 kB\n"); }, true},
-      {"MemTotal 0", [this] { Write("proc/meminfo", Meminfo("0", "0")); }, true},
+      {"no MemAvailable", [this] { Temp.Write("proc/meminfo", "MemTotal: 1000 kB\n"); }, true},
+      {"no MemTotal", [this] { Temp.Write("proc/meminfo", "MemAvailable: 1000 kB\n"); }, true},
+      {"MemTotal 0", [this] { Temp.Write("proc/meminfo", Meminfo("0", "0")); }, true},
       {"MemAvailable far beyond the start",
        [this] {
-         Write("proc/meminfo",
-               "MemTotal: 1000 kB\n" + std::string(20000, 'x') + "\nMemAvailable: 900 kB\n");
+         Temp.Write("proc/meminfo",
+                    "MemTotal: 1000 kB\n" + std::string(20000, 'x') + "\nMemAvailable: 900 kB\n");
        },
        true},
-      {"binary meminfo", [this] { Write("proc/meminfo", std::string("\0\xff\n\0", 4)); }, true},
-      {"no slash in loadavg", [this] { Write("proc/loadavg", "0.52 0.58 0.59 400 12345\n"); },
+      {"binary meminfo", [this] { Temp.Write("proc/meminfo", std::string("\0\xff\n\0", 4)); },
        true},
-      {"empty loadavg", [this] { Write("proc/loadavg", ""); }, true},
-      {"threads-max 0", [this] { Write("proc/sys/kernel/threads-max", "0\n"); }, true},
-      {"threads-max negative", [this] { Write("proc/sys/kernel/threads-max", "-5\n"); }, true},
-      {"pid_max 0", [this] { Write("proc/sys/kernel/pid_max", "0\n"); }, true},
-      {"pid_max not a number", [this] { Write("proc/sys/kernel/pid_max", "many\n"); }, true},
+      {"no slash in loadavg", [this] { Temp.Write("proc/loadavg", "0.52 0.58 0.59 400 12345\n"); },
+       true},
+      {"empty loadavg", [this] { Temp.Write("proc/loadavg", ""); }, true},
+      {"threads-max 0", [this] { Temp.Write("proc/sys/kernel/threads-max", "0\n"); }, true},
+      {"threads-max negative", [this] { Temp.Write("proc/sys/kernel/threads-max", "-5\n"); }, true},
+      {"pid_max 0", [this] { Temp.Write("proc/sys/kernel/pid_max", "0\n"); }, true},
+      {"pid_max not a number", [this] { Temp.Write("proc/sys/kernel/pid_max", "many\n"); }, true},
       {"pid_max beyond 64 bits",
-       [this] { Write("proc/sys/kernel/pid_max", "99999999999999999999\n"); }, true},
+       [this] { Temp.Write("proc/sys/kernel/pid_max", "99999999999999999999\n"); }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // The last case may have left a FIFO, which writing would wait on.
-    std::filesystem::remove_all(Dir / "proc");
+    std::filesystem::remove_all(Temp.Path() / "proc");
     WriteHealthyTree();
     c.breakTree();
-    KernelUserModule module(Dir);
+    KernelUserModule module(Temp.Path());
     const auto handle = module.Load("user.exe");
     if (!c.loads) {
       EXPECT_LT(handle, 32);
@@ -294,15 +296,15 @@ TEST_F(KernelTree, UnreadableSourceFailsLoadOrLookup) {
 TEST_F(KernelTree, EachCauseOfAFailureIsToldOnceWithThePath) {
   std::vector<std::string> lines;
   sys::SetCauseSink([&](const std::string& line) { lines.push_back(line); });
-  const std::string meminfo = (Dir / "proc/meminfo").string();
-  Remove("proc/meminfo");
+  const std::string meminfo = (Temp.Path() / "proc/meminfo").string();
+  Temp.Remove("proc/meminfo");
   Restart();
   for (int i = 0; i < 3; ++i)
     EXPECT_LT(Module.Load("user.exe"), 32);
-  ASSERT_EQ(::mkfifo((Dir / "proc/meminfo").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((Temp.Path() / "proc/meminfo").c_str(), 0600), 0);
   EXPECT_LT(Module.Load("user.exe"), 32);
-  Remove("proc/meminfo");
-  Write("proc/meminfo", "MemTotal: 1000 kB\n");
+  Temp.Remove("proc/meminfo");
+  Temp.Write("proc/meminfo", "MemTotal: 1000 kB\n");
   const auto handle = Module.Load("user.exe");
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(Module.Lookup(handle, "GetFreeSystemResources"), 0u);
@@ -315,29 +317,29 @@ TEST_F(KernelTree, EachCauseOfAFailureIsToldOnceWithThePath) {
 TEST_F(KernelTree, ACounterThatCannotBeReadInsideTheCallKeepsTheLastGoodValue) {
   // Never read successfully: nothing to go on but "all free".
   {
-    Remove("proc/meminfo");
-    KernelUserModule fresh(Dir);
+    Temp.Remove("proc/meminfo");
+    KernelUserModule fresh(Temp.Path());
     EXPECT_EQ(fresh.Call(kAddress, 0), 100);
     EXPECT_EQ(fresh.Call(kAddress, 1), 100);
     EXPECT_EQ(fresh.Call(kAddress, 2), 60);
   }
-  Write("proc/meminfo", Meminfo("1000", "900"));
+  Temp.Write("proc/meminfo", Meminfo("1000", "900"));
   Restart();
   ExpectReadings(90, 60);
 
-  Write("proc/meminfo", "MemTotal: 1000 kB\n");
-  Write("proc/loadavg", Loadavg("700"));
+  Temp.Write("proc/meminfo", "MemTotal: 1000 kB\n");
+  Temp.Write("proc/loadavg", Loadavg("700"));
   EXPECT_EQ(Module.Call(kAddress, 1), 90);
   EXPECT_EQ(Module.Call(kAddress, 2), 30);
   EXPECT_EQ(Module.Call(kAddress, 0), 60);
 
-  Write("proc/meminfo", Meminfo("1000", "500"));
-  Write("proc/loadavg", "garbage\n");
+  Temp.Write("proc/meminfo", Meminfo("1000", "500"));
+  Temp.Write("proc/loadavg", "garbage\n");
   EXPECT_EQ(Module.Call(kAddress, 1), 50);
   EXPECT_EQ(Module.Call(kAddress, 2), 30);
   EXPECT_EQ(Module.Call(kAddress, 0), 60);
 
-  Write("proc/loadavg", Loadavg("800"));
+  Temp.Write("proc/loadavg", Loadavg("800"));
   EXPECT_EQ(Module.Call(kAddress, 0), 20);
 }
 
@@ -373,14 +375,14 @@ private:
 
 TEST_F(KernelTree, ACgroupFileThatStopsReadingIsFoundAgainOrDropped) {
   const std::filesystem::path dir = "sys/fs/cgroup/user.slice/app.scope";
-  const auto link = Dir / dir / "memory.current";
-  Write(dir / "memory.max", "1000");
+  const auto link = Temp.Path() / dir / "memory.current";
+  Temp.Write(dir / "memory.max", "1000");
   Sleeper first(700);
   std::filesystem::create_symlink(first.Counter(), link);
   Restart();
   ExpectReadings(30, 60);
   // Each call reads the counter afresh.
-  Write(dir / "memory.max", "2000");
+  Temp.Write(dir / "memory.max", "2000");
   ExpectReadings(65, 60);
 
   // The cgroup goes and the same path now leads to another one.
@@ -399,8 +401,8 @@ TEST_F(KernelTree, ACgroupFileThatStopsReadingIsFoundAgainOrDropped) {
 TEST_F(KernelTree, AMachineCounterLostMidRunFailsLoadOrLookupUntilItIsBack) {
   // threads-max 1000, pid_max 501: 500 task slots, 400 tasks.
   Sleeper pidMax(501);
-  Remove("proc/sys/kernel/pid_max");
-  std::filesystem::create_symlink(pidMax.Counter(), Dir / "proc/sys/kernel/pid_max");
+  Temp.Remove("proc/sys/kernel/pid_max");
+  std::filesystem::create_symlink(pidMax.Counter(), Temp.Path() / "proc/sys/kernel/pid_max");
   Restart();
   ExpectReadings(90, 20);
 
@@ -409,12 +411,12 @@ TEST_F(KernelTree, AMachineCounterLostMidRunFailsLoadOrLookupUntilItIsBack) {
   EXPECT_EQ(Module.Call(kAddress, 2), 20);
   EXPECT_LT(Module.Load("user.exe"), 32);
 
-  Remove("proc/sys/kernel/pid_max");
-  Write("proc/sys/kernel/pid_max", "garbage\n");
+  Temp.Remove("proc/sys/kernel/pid_max");
+  Temp.Write("proc/sys/kernel/pid_max", "garbage\n");
   EXPECT_EQ(Module.Load("user.exe"), KernelUserModule::kUserHandle);
   EXPECT_EQ(Module.Lookup(KernelUserModule::kUserHandle, "GetFreeSystemResources"), 0u);
 
-  Write("proc/sys/kernel/pid_max", "32768\n");
+  Temp.Write("proc/sys/kernel/pid_max", "32768\n");
   ExpectReadings(90, 60);
 }
 

@@ -17,10 +17,9 @@ namespace {
 using namespace std::string_literals;
 
 // Reads values back from a registry the way the collector does.
-class RegistryTextTest : public TempDirTest {
+class RegistryTextTest : public testing::Test {
 protected:
   void SetUp() override {
-    TempDirTest::SetUp();
     if (const char* value = std::getenv(kVariable)) Saved = value;
   }
   void TearDown() override {
@@ -29,7 +28,6 @@ protected:
       setenv(kVariable, Saved->c_str(), 1);
     else
       unsetenv(kVariable);
-    TempDirTest::TearDown();
   }
 
   // The text of value name in section of the key at path below root, or the failure's message.
@@ -51,6 +49,7 @@ protected:
   }
 
   static constexpr const char* kVariable = "VELMORA_REGISTRY";
+  TempDir Temp;
   std::optional<std::string> Saved;
 };
 
@@ -117,29 +116,31 @@ TEST_F(RegistryTextTest, LinesThatDoNotReadAreSkipped) {
 }
 
 TEST_F(RegistryTextTest, OnlyRegularFilesOfModestSizeAreRead) {
-  EXPECT_EQ(sys::ReadRegistryFile(Write("small", "x=1\n").string()), "x=1\n");
-  EXPECT_EQ(sys::ReadRegistryFile(Write("limit", std::string(64 * 1024, 'x')).string())->size(),
-            64u * 1024);
-  EXPECT_FALSE(sys::ReadRegistryFile(Write("large", std::string(64 * 1024 + 1, 'x')).string()));
-  EXPECT_FALSE(sys::ReadRegistryFile((Dir / "missing").string()));
-  EXPECT_FALSE(sys::ReadRegistryFile(Dir.string()));
+  EXPECT_EQ(sys::ReadRegistryFile(Temp.Write("small", "x=1\n").string()), "x=1\n");
+  EXPECT_EQ(
+      sys::ReadRegistryFile(Temp.Write("limit", std::string(64 * 1024, 'x')).string())->size(),
+      64u * 1024);
+  EXPECT_FALSE(
+      sys::ReadRegistryFile(Temp.Write("large", std::string(64 * 1024 + 1, 'x')).string()));
+  EXPECT_FALSE(sys::ReadRegistryFile((Temp.Path() / "missing").string()));
+  EXPECT_FALSE(sys::ReadRegistryFile(Temp.Path().string()));
   // A pipe nobody writes to must not hold up the start.
-  const auto fifo = Dir / "fifo";
+  const auto fifo = Temp.Path() / "fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_FALSE(sys::ReadRegistryFile(fifo.string()));
   EXPECT_FALSE(sys::ReadRegistryFile("/dev/zero"));
 }
 
 TEST_F(RegistryTextTest, TheVariableNamesTheWholeRegistry) {
-  const auto file = Write("registry", "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion]\n"
-                                      "RegisteredOwner=sz:From the file\n");
+  const auto file = Temp.Write("registry", "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion]\n"
+                                           "RegisteredOwner=sz:From the file\n");
   setenv(kVariable, file.c_str(), 1);
   auto registry = sys::MakeMachineRegistry();
   EXPECT_EQ(Owner(*registry, "RegisteredOwner"), "From the file");
   EXPECT_EQ(Owner(*registry, "RegisteredOrganization"), "(default)");
 
   // Set but unusable: an empty registry, never the seed.
-  for (const std::string& name : {std::string(), (Dir / "missing").string()}) {
+  for (const std::string& name : {std::string(), (Temp.Path() / "missing").string()}) {
     SCOPED_TRACE("\"" + name + "\"");
     setenv(kVariable, name.c_str(), 1);
     registry = sys::MakeMachineRegistry();

@@ -22,45 +22,38 @@ constexpr std::int32_t kHandle = ResidentUserModule::kUserHandle;
 constexpr std::uint32_t kAddress = ResidentUserModule::kGetFreeSystemResources;
 using Values = std::array<std::uint16_t, 3>;
 
-// Gives TempDirTest's helpers to the sources.
-class SourceDir : public TempDirTest {
-public:
-  using TempDirTest::Dir;
-  using TempDirTest::Write;
-};
-
 // One source of readings, set up to read well in a fresh directory.
 struct Source {
   const char* name;
-  std::function<std::unique_ptr<ResidentUserModule>(SourceDir& dir)> make;
+  std::function<std::unique_ptr<ResidentUserModule>(TempDir& dir)> make;
   Values good;
   // Makes the source unreadable after a good reading; none for a source that always reads.
-  std::function<void(SourceDir& dir)> spoil;
+  std::function<void(TempDir& dir)> spoil;
 };
 
 const Source kSources[] = {
     {"Kernel",
-     [](SourceDir& dir) {
+     [](TempDir& dir) {
        dir.Write("proc/meminfo", "MemTotal: 1000 kB\nMemAvailable: 900 kB\n");
        dir.Write("proc/loadavg", "0.5 0.5 0.5 3/400 12345\n");
        dir.Write("proc/sys/kernel/threads-max", "1000\n");
        dir.Write("proc/sys/kernel/pid_max", "32768\n");
-       return std::make_unique<sys::KernelUserModule>(dir.Dir);
+       return std::make_unique<sys::KernelUserModule>(dir.Path());
      },
      {60, 90, 60},
-     [](SourceDir& dir) {
+     [](TempDir& dir) {
        // Rewritten in place: the module keeps these files open.
        dir.Write("proc/meminfo", "garbage\n");
        dir.Write("proc/loadavg", "garbage\n");
      }},
     {"File",
-     [](SourceDir& dir) {
+     [](TempDir& dir) {
        return std::make_unique<sys::FileUserModule>(dir.Write("resources", "85 80 90"));
      },
      {85, 80, 90},
-     [](SourceDir& dir) { dir.Write("resources", "1 2"); }},
+     [](TempDir& dir) { dir.Write("resources", "1 2"); }},
     {"Script",
-     [](SourceDir&) {
+     [](TempDir&) {
        auto module = std::make_unique<ScriptModule>();
        module->SetReadings(5, 6, 7);
        return module;
@@ -73,22 +66,19 @@ void PrintTo(const Source& source, std::ostream* out) {
   *out << source.name;
 }
 
-class ResidentUserModuleTest : public SourceDir, public testing::WithParamInterface<Source> {
+class ResidentUserModuleTest : public testing::TestWithParam<Source> {
 protected:
   void SetUp() override {
-    SourceDir::SetUp();
     sys::SetCauseSink([](const std::string&) {});
-    Module = GetParam().make(*this);
+    Module = GetParam().make(Temp);
   }
-  void TearDown() override {
-    sys::SetCauseSink(nullptr);
-    SourceDir::TearDown();
-  }
+  void TearDown() override { sys::SetCauseSink(nullptr); }
 
   Values ReadAll() {
     return {Module->Call(kAddress, 0), Module->Call(kAddress, 1), Module->Call(kAddress, 2)};
   }
 
+  TempDir Temp;
   std::unique_ptr<ResidentUserModule> Module;
 };
 
@@ -118,7 +108,7 @@ TEST_P(ResidentUserModuleTest, ASourceThatStopsReadingKeepsTheLastReadings) {
   ASSERT_EQ(Module->Lookup(kHandle, "GetFreeSystemResources"), kAddress);
   ASSERT_EQ(ReadAll(), GetParam().good);
   if (!GetParam().spoil) GTEST_SKIP() << "this source always reads";
-  GetParam().spoil(*this);
+  GetParam().spoil(Temp);
   EXPECT_EQ(Module->Load("user.exe"), kHandle);
   EXPECT_EQ(Module->Lookup(kHandle, "GetFreeSystemResources"), kAddress);
   EXPECT_EQ(ReadAll(), GetParam().good);

@@ -14,10 +14,9 @@
 namespace {
 
 // Sets VELMORA_RESOURCES for one test and puts back whatever was there before.
-class ResourcesVariable : public TempDirTest {
+class ResourcesVariable : public testing::Test {
 protected:
   void SetUp() override {
-    TempDirTest::SetUp();
     if (const char* value = std::getenv(kName)) Saved = value;
   }
   void TearDown() override {
@@ -25,10 +24,10 @@ protected:
       setenv(kName, Saved->c_str(), 1);
     else
       unsetenv(kName);
-    TempDirTest::TearDown();
   }
 
   static constexpr const char* kName = "VELMORA_RESOURCES";
+  TempDir Temp;
   std::optional<std::string> Saved;
 };
 
@@ -39,7 +38,7 @@ TEST_F(ResourcesVariable, UnsetMeansTheKernelCounters) {
 }
 
 TEST_F(ResourcesVariable, SetMeansTheFileEvenWhenItCannotBeOpened) {
-  const auto file = Write("resources", "85 80 90\n");
+  const auto file = Temp.Write("resources", "85 80 90\n");
   setenv(kName, file.c_str(), 1);
   auto module = sys::MakeResourceModule();
   const auto handle = module->Load("user.exe");
@@ -47,7 +46,7 @@ TEST_F(ResourcesVariable, SetMeansTheFileEvenWhenItCannotBeOpened) {
   ASSERT_NE(address, 0u);
   EXPECT_EQ(module->Call(address, 1), 80);
 
-  for (const std::string& name : {std::string(), (Dir / "missing").string()}) {
+  for (const std::string& name : {std::string(), (Temp.Path() / "missing").string()}) {
     SCOPED_TRACE("\"" + name + "\"");
     setenv(kName, name.c_str(), 1);
     module = sys::MakeResourceModule();

@@ -1,10 +1,11 @@
 #include "UiFixture.h"
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 namespace {
 
@@ -12,44 +13,72 @@ class TimerTest : public UiTest {
 protected:
   void SetUp() override { form = MakeForm("MainForm"); }
 
-  // Starts Timer1 with the interval; each tick records the virtual time it ran at.
-  void StartTimer1(std::uint32_t interval) {
-    form->Timer1->SetInterval(interval);
-    form->Timer1->SetOnTimer([this](TObject*) { ticks.push_back(desktop.Now()); });
-  }
-
   TTestForm* form = nullptr;
   std::vector<std::int64_t> ticks;
 };
 
-TEST_F(TimerTest, AnIntervalOfZeroNeverFires) {
-  StartTimer1(0);
-  Wait(10000);
-  Pump();
-  EXPECT_THAT(ticks, IsEmpty());
-  EXPECT_FALSE(form->Timer1->Running());
-}
+// Each row: a timer started with an interval, a first wait, then changes each followed by a wait;
+// the virtual times it fired at, and whether it runs at the end.
+struct Change {
+  std::function<void(TTimer&)> apply;
+  std::int64_t wait;
+};
+struct Case {
+  const char* name;
+  std::uint32_t interval;
+  std::int64_t firstWait;
+  std::vector<Change> changes;
+  std::vector<std::int64_t> ticks;
+  bool running;
+};
 
-TEST_F(TimerTest, AnIntervalSetToZeroStopsARunningTimer) {
-  StartTimer1(100);
-  Wait(250);
-  Step([this](HeadlessDesktop& d) {
-    form->Timer1->SetInterval(0);
-    d.UserWait(1000);
-  });
-  Pump();
-  EXPECT_THAT(ticks, ElementsAre(100, 200));
-}
+const Case kCases[] = {
+    {"an interval of zero never fires", 0, 10000, {}, {}, false},
+    {"an interval set to zero stops it",
+     100,
+     250,
+     {{[](TTimer& t) { t.SetInterval(0); }, 1000}},
+     {100, 200},
+     false},
+    {"a new interval restarts the period from the change",
+     100,
+     250,
+     {{[](TTimer& t) { t.SetInterval(300); }, 700}},
+     {100, 200, 550, 850},
+     true},
+    {"the same interval again does not restart the period",
+     100,
+     50,
+     {{[](TTimer& t) { t.SetInterval(100); }, 200}},
+     {100, 200},
+     true},
+    {"disabled it stops, enabled it starts a full period",
+     100,
+     150,
+     {{[](TTimer& t) { t.SetEnabled(false); }, 250}, {[](TTimer& t) { t.SetEnabled(true); }, 100}},
+     {100, 500},
+     true},
+};
 
-TEST_F(TimerTest, ANewIntervalRestartsThePeriodFromTheChange) {
-  StartTimer1(100);
-  Wait(250);
-  Step([this](HeadlessDesktop& d) {
-    form->Timer1->SetInterval(300);
-    d.UserWait(700);
-  });
-  Pump();
-  EXPECT_THAT(ticks, ElementsAre(100, 200, 550, 850));
+TEST_F(TimerTest, IntervalAndEnabledChangesTakeEffectFromTheirMoment) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    // A fresh timer per row; times are counted from the row's start.
+    TTimer timer(nullptr);
+    const std::int64_t start = desktop.Now();
+    std::vector<std::int64_t> fired;
+    timer.SetInterval(c.interval);
+    timer.SetOnTimer([&](TObject*) { fired.push_back(desktop.Now() - start); });
+    Wait(c.firstWait);
+    for (const Change& change : c.changes)
+      Step([&timer, &change](HeadlessDesktop& d) {
+        change.apply(timer);
+        d.UserWait(change.wait);
+      });
+    Pump();
+    EXPECT_EQ(fired, c.ticks);
+    EXPECT_EQ(timer.Running(), c.running);
+  }
 }
 
 TEST_F(TimerTest, ANewIntervalSetInsideItsOwnHandlerCountsFromThatTick) {
@@ -61,32 +90,6 @@ TEST_F(TimerTest, ANewIntervalSetInsideItsOwnHandlerCountsFromThatTick) {
   Wait(700);
   Pump();
   EXPECT_THAT(ticks, ElementsAre(100, 350, 600));
-}
-
-TEST_F(TimerTest, SettingTheSameIntervalDoesNotRestartThePeriod) {
-  StartTimer1(100);
-  Wait(50);
-  Step([this](HeadlessDesktop& d) {
-    form->Timer1->SetInterval(100);
-    d.UserWait(200);
-  });
-  Pump();
-  EXPECT_THAT(ticks, ElementsAre(100, 200));
-}
-
-TEST_F(TimerTest, DisablingStopsItAndEnablingStartsAFullPeriod) {
-  StartTimer1(100);
-  Wait(150);
-  Step([this](HeadlessDesktop& d) {
-    form->Timer1->SetEnabled(false);
-    d.UserWait(250);
-  });
-  Step([this](HeadlessDesktop& d) {
-    form->Timer1->SetEnabled(true);
-    d.UserWait(100);
-  });
-  Pump();
-  EXPECT_THAT(ticks, ElementsAre(100, 500));
 }
 
 // The timers are created in the reverse of their order in memory and started in yet another

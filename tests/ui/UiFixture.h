@@ -14,31 +14,15 @@
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 
+#include "ScriptedInput.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
-
-// User input for whichever loop waits next: one step per call, a session end when none is left.
-class ScriptedInput : public HeadlessInput {
-public:
-  using Step = std::function<void(HeadlessDesktop&)>;
-  void Add(Step step) { FSteps.push_back(std::move(step)); }
-  bool Empty() const { return FSteps.empty(); }
-  void Next(HeadlessDesktop& desktop) override {
-    if (FSteps.empty()) throw SessionEnd();
-    Step step = std::move(FSteps.front());
-    FSteps.pop_front();
-    step(desktop);
-  }
-
-private:
-  std::deque<Step> FSteps;
-};
 
 // A window with a label, a button, a gauge, a timer and a menu bar; handlers are set per test.
 class TTestForm : public TForm {

@@ -291,7 +291,7 @@ TEST_F(FileProfileTest, WritesThroughASymlinkAndKeepsIt) {
 
 TEST_F(FileProfileTest, ADoubledSlashStillNamesTheFile) {
   // The program builds "<dir>/gravlin.ini" even when the directory is "/".
-  std::string doubled = dir.Path() + "//gravlin.ini";
+  std::string doubled = dir.Path().string() + "//gravlin.ini";
   ASSERT_TRUE(profile.WriteString("Indication", "Colour", "3", doubled));
   EXPECT_EQ(ReadBytes(ini), "[Indication]\nColour=3\n");
   EXPECT_EQ(profile.GetString("Indication", "Colour", "", doubled), "3");

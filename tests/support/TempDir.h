@@ -30,8 +30,20 @@ public:
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  const std::string& Path() const { return FPath; }
-  std::string File(const std::string& name) const { return FPath + "/" + name; }
+  const std::filesystem::path& Path() const { return FPath; }
+  std::string File(const std::string& name) const { return (FPath / name).string(); }
+
+  // Writes text to the file at relative, creating directories on the way.
+  std::filesystem::path Write(const std::filesystem::path& relative,
+                              const std::string& text) const {
+    const auto path = FPath / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    return path;
+  }
+  void Remove(const std::filesystem::path& relative) const {
+    std::filesystem::remove(FPath / relative);
+  }
 
   std::set<std::string> Entries() const {
     std::set<std::string> names;
@@ -41,7 +53,7 @@ public:
   }
 
 private:
-  std::string FPath;
+  std::filesystem::path FPath;
 };
 
 inline std::string ReadBytes(const std::string& path) {

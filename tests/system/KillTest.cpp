@@ -3,10 +3,8 @@
 // that is otherwise as it was; a killed write may leave at most one temporary, which the next
 // write removes.
 //
-//   settings_kill_test RUNS [SEED]
-#include "settings/IniFile.h"
+//   system_kill_test RUNS [SEED]
 #include "system/FileProfile.h"
-#include "system/Profile.h"
 
 #include "TempDir.h"
 
@@ -53,10 +51,12 @@ std::string ValueOf(int round, int k) {
   }
 }
 
-void WriteRound(const std::string& path, int round) {
-  TIniFile file(path);
+// One close path; false when a write was refused.
+bool WriteRound(sys::FileProfile& profile, const std::string& path, int round) {
   for (int k = 0; k < kKeyCount; ++k)
-    file.WriteString(kKeys[k].section, kKeys[k].name, ValueOf(round, k));
+    if (!profile.WriteString(kKeys[k].section, kKeys[k].name, ValueOf(round, k), path))
+      return false;
+  return true;
 }
 
 // The file's layout never changes: the keys' places are fixed, only values differ. The values
@@ -91,22 +91,27 @@ int Temporaries(const TempDir& dir) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: settings_kill_test RUNS [SEED]\n");
+    std::fprintf(stderr, "usage: system_kill_test RUNS [SEED]\n");
     return 2;
   }
   const int runs = std::atoi(argv[1]);
   const unsigned seed =
       argc > 2 ? static_cast<unsigned>(std::atol(argv[2])) : std::random_device{}();
   sys::FileProfile profile;
-  sys::SetProfiles(&profile);
   TempDir dir;
   const std::string path = dir.File("gravlin.ini");
-  WriteRound(path, 0);
+  // A write refused outside the kills is a failure of its own.
+  const auto writeRound = [&](int round) {
+    if (WriteRound(profile, path, round)) return;
+    std::fprintf(stderr, "round %d: a write was refused\n", round);
+    std::exit(1);
+  };
+  writeRound(0);
 
   // How long one close path takes here, so the kills spread over all of it.
   auto start = std::chrono::steady_clock::now();
   for (int i = 1; i <= 20; ++i)
-    WriteRound(path, i);
+    writeRound(i);
   const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
                         (std::chrono::steady_clock::now() - start) / 20)
                         .count();
@@ -122,10 +127,7 @@ int main(int argc, char** argv) {
     ++round;
     pid_t child = ::fork();
     if (child < 0) return 2;
-    if (child == 0) {
-      WriteRound(path, round);
-      ::_exit(0);
-    }
+    if (child == 0) ::_exit(WriteRound(profile, path, round) ? 0 : 1);
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -147,7 +149,7 @@ int main(int argc, char** argv) {
     if (!whole) {
       ++damaged;
       std::fprintf(stderr, "run %d (seed %u): damaged file:\n%s\n", run, seed, text.c_str());
-      WriteRound(path, round);
+      writeRound(round);
       for (int k = 0; k < kKeyCount; ++k)
         known[k] = ValueOf(round, k);
     }
@@ -157,9 +159,8 @@ int main(int argc, char** argv) {
     mostAtOnce = std::max(mostAtOnce, temporaries);
   }
   // One more close path, not killed, sweeps what the kills left.
-  WriteRound(path, ++round);
+  writeRound(++round);
   const int leftAtEnd = Temporaries(dir);
-  sys::SetProfiles(nullptr);
 
   std::printf("%d kills (seed %u, close path %ld us): %d damaged files, %d stopped between "
               "two keys; temporaries seen after kills: %d in all, at most %d at once; after "
