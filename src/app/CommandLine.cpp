@@ -25,16 +25,16 @@ See velmora(1) for the readings, the settings and the warnings.
 
 } // namespace
 
-std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostream& out) {
+std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::FILE* out) {
   if (argc < 2) return std::nullopt;
   const std::string_view first = argv[1];
-  if (first == "--help") {
-    out << kHelp;
-  } else if (first == "--version") {
-    out << "velmora " VELMORA_VERSION "\n";
-  } else {
+  std::string_view answer;
+  if (first == "--help")
+    answer = kHelp;
+  else if (first == "--version")
+    answer = "velmora " VELMORA_VERSION "\n";
+  else
     return std::nullopt;
-  }
-  out.flush();
-  return out ? 0 : 1;
+  const bool written = std::fwrite(answer.data(), 1, answer.size(), out) == answer.size();
+  return written && std::fflush(out) == 0 ? 0 : 1;
 }

@@ -17,7 +17,7 @@
 
 #include <QApplication>
 
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@
 int main(int argc, char** argv) {
   StartupTrace& trace = StartupTrace::Instance();
   trace.Step("main");
-  if (const auto code = AnswerInfoOption(argc, argv, std::cout)) return *code;
+  if (const auto code = AnswerInfoOption(argc, argv, stdout)) return *code;
   // Decided once, before Qt picks its platform.
   ChoosePlatform(argc, argv);
   if (int code = CheckDisplay(argc, argv)) return code;

@@ -2,7 +2,9 @@
 
 #include "base/Exception.h"
 #include "ui/Form.h"
-#include "ui/Menus.h"
+#include "ui/MainMenu.h"
+#include "ui/MenuItem.h"
+#include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 

@@ -2,7 +2,7 @@
 
 #include "qt/QtConvert.h"
 #include "qt/QtEventQueue.h"
-#include "ui/ItemList.h"
+#include "ui/ComboBox.h"
 
 #include <QSignalBlocker>
 

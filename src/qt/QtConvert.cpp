@@ -20,6 +20,10 @@ QFont ToQFont(const TFont& font) {
   result.setBold(font.Bold);
   result.setItalic(font.Italic);
   result.setUnderline(font.Underline);
+  // The glyphs' own outlines, as the default light hinting places them too: that hinting runs
+  // FreeType's auto-hinter, which first reads some hundred sample glyphs of every script a font
+  // covers, 2 MB of a Japanese font held in memory for a window showing twenty of them.
+  result.setHintingPreference(QFont::PreferNoHinting);
   return result;
 }
 

@@ -1,7 +1,8 @@
 #include "qt/QtEventQueue.h"
 
 #include "ui/Form.h"
-#include "ui/Menus.h"
+#include "ui/MenuItem.h"
+#include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 

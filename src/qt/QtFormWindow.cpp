@@ -10,7 +10,7 @@
 #include "qt/QtSwayIpc.h"
 #include "qt/QtWindowFlags.h"
 #include "ui/Form.h"
-#include "ui/Menus.h"
+#include "ui/MainMenu.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

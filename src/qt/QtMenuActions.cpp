@@ -2,7 +2,7 @@
 
 #include "qt/QtConvert.h"
 #include "qt/QtEventQueue.h"
-#include "ui/Menus.h"
+#include "ui/MenuItem.h"
 
 #include <QActionGroup>
 #include <QMenu>

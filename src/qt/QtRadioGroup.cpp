@@ -3,7 +3,7 @@
 #include "qt/QtConvert.h"
 #include "qt/QtEventQueue.h"
 #include "qt/QtGroupFrame.h"
-#include "ui/ItemList.h"
+#include "ui/RadioGroup.h"
 
 #include <QRadioButton>
 #include <QSignalBlocker>

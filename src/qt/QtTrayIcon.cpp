@@ -4,7 +4,8 @@
 #include "qt/QtConvert.h"
 #include "qt/QtEventQueue.h"
 #include "qt/QtMenuActions.h"
-#include "ui/Menus.h"
+#include "ui/MenuItem.h"
+#include "ui/PopupMenu.h"
 #include "ui/TrayIcon.h"
 
 #include <QCursor>

@@ -3,7 +3,7 @@
 #include "monitor/Monitor.h"
 #include "script/ScenarioText.h"
 #include "ui/Application.h"
-#include "ui/Menus.h"
+#include "ui/MenuItem.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "ui/Edit.h"
 #include "ui/Form.h"
 #include "ui/GroupBox.h"
-#include "ui/ItemList.h"
 #include "ui/Label.h"
 #include "ui/PageControl.h"
 #include "ui/RadioButton.h"
+#include "ui/RadioGroup.h"
 #include "ui/TrackBar.h"
 #include "ui/UpDown.h"
 

@@ -3,7 +3,6 @@
 #include "system/CounterFile.h"
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -38,28 +37,45 @@ struct Mount {
   fs::path point; // where it is mounted
 };
 
+// The lines of a text, without their line ends.
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return lines;
+}
+
+// The blank-separated words of a line.
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = line.find_first_not_of(' '); at != std::string_view::npos;) {
+    const auto end = line.find(' ', at);
+    words.push_back(line.substr(at, end - at));
+    at = end == std::string_view::npos ? end : line.find_first_not_of(' ', end);
+  }
+  return words;
+}
+
 // The first cgroup2 mount in a mountinfo text. Fields: id parent major:minor root mount-point
 // options [optional fields...] - type source super-options.
-std::optional<Mount> Cgroup2Mount(const std::string& mountinfo) {
-  std::istringstream lines(mountinfo);
-  for (std::string line; std::getline(lines, line);) {
+std::optional<Mount> Cgroup2Mount(std::string_view mountinfo) {
+  for (const std::string_view line : Lines(mountinfo)) {
     const auto separator = line.find(" - ");
-    if (separator == std::string::npos) continue;
-    std::istringstream after(line.substr(separator + 3));
-    std::string type;
-    if (!(after >> type) || type != "cgroup2") continue;
-    std::istringstream before(line.substr(0, separator));
-    std::string id, parent, device, root, point;
-    if (before >> id >> parent >> device >> root >> point)
-      return Mount{Unescape(root), Unescape(point)};
+    if (separator == std::string_view::npos) continue;
+    const auto after = Words(line.substr(separator + 3));
+    if (after.empty() || after[0] != "cgroup2") continue;
+    const auto before = Words(line.substr(0, separator));
+    if (before.size() >= 5) return Mount{Unescape(before[3]), Unescape(before[4])};
   }
   return std::nullopt;
 }
 
 // The cgroup v2 path from /proc/self/cgroup ("0::/path").
-std::optional<fs::path> Cgroup2Path(const std::string& cgroup) {
-  std::istringstream lines(cgroup);
-  for (std::string line; std::getline(lines, line);)
+std::optional<fs::path> Cgroup2Path(std::string_view cgroup) {
+  for (const std::string_view line : Lines(cgroup))
     if (line.starts_with("0::")) return fs::path(line.substr(3));
   return std::nullopt;
 }

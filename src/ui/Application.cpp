@@ -1,5 +1,6 @@
 #include "ui/Application.h"
-#include "ui/Menus.h"
+#include "ui/MenuItem.h"
+#include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 

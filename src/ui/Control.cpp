@@ -47,6 +47,7 @@ void TControl::SetParent(TControl* parent) {
 }
 
 void TControl::MarkPeers(bool value) {
+  if (value) SettleSize();
   FHasPeer = value;
   for (TControl* child : FControls)
     child->MarkPeers(value);
@@ -65,13 +66,16 @@ void TControl::SetTop(int value) {
   SetBoundsRaw(FLeft, value, FWidth, FHeight);
 }
 void TControl::SetWidth(int value) {
+  SettleSize();
   SetBoundsRaw(FLeft, FTop, value, FHeight);
 }
 void TControl::SetHeight(int value) {
+  SettleSize();
   SetBoundsRaw(FLeft, FTop, FWidth, value);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
+  SettleSize();
   SetBoundsRaw(left, top, width, height);
 }
 

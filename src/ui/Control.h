@@ -25,8 +25,14 @@ public:
 
   int Left() const { return FLeft; }
   int Top() const { return FTop; }
-  virtual int Width() const { return FWidth; }
-  virtual int Height() const { return FHeight; }
+  virtual int Width() const {
+    SettleSize();
+    return FWidth;
+  }
+  virtual int Height() const {
+    SettleSize();
+    return FHeight;
+  }
   virtual void SetLeft(int value);
   virtual void SetTop(int value);
   virtual void SetWidth(int value);
@@ -85,6 +91,9 @@ protected:
   void SetBoundsRaw(int left, int top, int width, int height);
   // Called after the caption or the font changed; labels size themselves here.
   virtual void TextChanged() {}
+  // Works out a size the control left for later (a label's text extent while its window has
+  // never been shown): before the size is read or set, and before the control gets a peer.
+  virtual void SettleSize() const {}
   // Called when the control is about to become visible, before the desktop hears of it.
   virtual void BeforeShow() {}
   static Desktop& TheDesktop();

@@ -1,7 +1,7 @@
 #include "ui/Form.h"
 #include "ui/Application.h"
 #include "ui/Button.h"
-#include "ui/Menus.h"
+#include "ui/MainMenu.h"
 
 #include <algorithm>
 

@@ -54,33 +54,3 @@ std::optional<std::string> TItemList::GetPropertyText(const std::string& name) c
   }
   return TControl::GetPropertyText(name);
 }
-
-void TRadioGroup::SetColumns(int value) {
-  if (value == FColumns) return;
-  FColumns = value;
-  Changed(Change::Options);
-}
-
-int TRadioGroup::Limited(int value) const {
-  if (value < -1) return -1;
-  if (value >= ItemCount()) return ItemCount() - 1;
-  return value;
-}
-
-std::optional<std::string> TRadioGroup::GetPropertyText(const std::string& name) const {
-  if (name == "Columns") return std::to_string(FColumns);
-  return TItemList::GetPropertyText(name);
-}
-
-int TComboBox::Limited(int value) const {
-  return value < 0 || value >= ItemCount() ? -1 : value;
-}
-
-std::string TComboBox::Text() const {
-  return ItemIndex() < 0 ? "" : Items()[static_cast<std::size_t>(ItemIndex())];
-}
-
-std::optional<std::string> TComboBox::GetPropertyText(const std::string& name) const {
-  if (name == "Text") return Text();
-  return TItemList::GetPropertyText(name);
-}

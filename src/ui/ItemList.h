@@ -34,36 +34,3 @@ private:
   std::vector<std::string> FItems;
   int FItemIndex = -1;
 };
-
-// A radio group: a framed group of radio buttons, one per item, laid out in Columns. An index
-// below -1 is taken as -1 and one at or above the item count as the last item.
-class TRadioGroup : public TItemList {
-public:
-  explicit TRadioGroup(TComponent* owner) : TItemList(owner) {}
-  int Columns() const { return FColumns; }
-  void SetColumns(int value);
-  std::optional<std::string> GetPropertyText(const std::string& name) const override;
-
-protected:
-  int Limited(int value) const override;
-  void UserChose() override { Click(); }
-
-private:
-  int FColumns = 1;
-};
-
-// A drop-down list of items; an index outside the list chooses none.
-class TComboBox : public TItemList {
-public:
-  explicit TComboBox(TComponent* owner) : TItemList(owner) {}
-  TNotifyEvent OnChange;
-  // The chosen item's text, or empty.
-  std::string Text() const;
-  std::optional<std::string> GetPropertyText(const std::string& name) const override;
-
-protected:
-  int Limited(int value) const override;
-  void UserChose() override {
-    if (OnChange) OnChange(this);
-  }
-};

@@ -33,6 +33,7 @@ TLabel::TLabel(TComponent* owner) : TControl(owner) {}
 
 void TLabel::SetAutoSize(bool value) {
   if (value == FAutoSize) return;
+  SettleSize();
   FAutoSize = value;
   AdjustBounds();
 }
@@ -55,6 +56,20 @@ void TLabel::TextChanged() {
 
 void TLabel::AdjustBounds() {
   if (!FAutoSize || !IsLoaded()) return;
+  if (HasPeer())
+    Measure();
+  else
+    FSizePending = true;
+}
+
+void TLabel::SettleSize() const {
+  // The bounds a reader sees are the measured ones; only when they are first read are they
+  // stored, hence the one cast.
+  if (FSizePending) const_cast<TLabel*>(this)->Measure();
+}
+
+void TLabel::Measure() {
+  FSizePending = false;
   Desktop& desktop = TheDesktop();
   SetBounds(FLeft, FTop, desktop.TextWidth(Font(), DisplayText()), desktop.TextHeight(Font()));
 }

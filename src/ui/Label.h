@@ -19,10 +19,15 @@ public:
 
 protected:
   void TextChanged() override;
+  void SettleSize() const override;
 
 private:
   void AdjustBounds();
+  void Measure();
   bool FAutoSize = true;
+  // Sized to a text not measured yet: measuring loads the font, which a window that was never
+  // shown does not pay for until its size is asked for or it gets its peers.
+  mutable bool FSizePending = false;
 };
 
 // Caption text with "&" accelerator marks removed ("&&" gives "&").

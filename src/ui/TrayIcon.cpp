@@ -1,6 +1,7 @@
 #include "ui/TrayIcon.h"
 #include "ui/Application.h"
-#include "ui/Menus.h"
+#include "ui/MenuItem.h"
+#include "ui/PopupMenu.h"
 
 std::string Utf8Prefix(const std::string& text, std::size_t limit) {
   if (text.size() <= limit) return text;

@@ -5,11 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <sstream>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// What AnswerInfoOption writes, and its result.
+struct Answer {
+  std::optional<int> code;
+  std::string text;
+};
+
+Answer Ask(std::vector<const char*> argv) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&buffer, &size);
+  Answer answer{AnswerInfoOption(static_cast<int>(argv.size()), argv.data(), out), {}};
+  std::fclose(out);
+  answer.text.assign(buffer, size);
+  std::free(buffer);
+  return answer;
+}
 
 struct Case {
   std::vector<const char*> args; // without the program name
@@ -29,11 +48,11 @@ TEST_P(CommandLineTest, AnswersOnlyTheTwoQuestionsAsFirstArgument) {
   const Case& c = GetParam();
   std::vector<const char*> argv{"velmora"};
   argv.insert(argv.end(), c.args.begin(), c.args.end());
-  std::ostringstream out;
-  EXPECT_EQ(AnswerInfoOption(static_cast<int>(argv.size()), argv.data(), out), c.code);
-  EXPECT_EQ(out.str().substr(0, c.starts.size()), c.starts);
+  const Answer answer = Ask(argv);
+  EXPECT_EQ(answer.code, c.code);
+  EXPECT_EQ(answer.text.substr(0, c.starts.size()), c.starts);
   if (c.starts.empty()) {
-    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(answer.text, "");
   }
 }
 
@@ -57,26 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(CommandLine, VersionIsOneLine) {
-  const char* argv[] = {"velmora", "--version"};
-  std::ostringstream out;
-  AnswerInfoOption(2, argv, out);
-  EXPECT_EQ(out.str(), "velmora 0.11\n");
+  EXPECT_EQ(Ask({"velmora", "--version"}).text, "velmora 0.11\n");
 }
 
 TEST(CommandLine, HelpNamesEveryVariableTheProgramReads) {
-  const char* argv[] = {"velmora", "--help"};
-  std::ostringstream out;
-  AnswerInfoOption(2, argv, out);
+  const std::string help = Ask({"velmora", "--help"}).text;
   for (const char* name : {"VELMORA_RESOURCES", "VELMORA_REGISTRY", "VELMORA_TRAY_WAIT",
                            "gravlin.ini", "/m", "velmora(1)"})
-    EXPECT_NE(out.str().find(name), std::string::npos) << name;
+    EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
-TEST(CommandLine, AnUnwritableOutputFailsTheAnswer) {
-  const char* argv[] = {"velmora", "--help"};
-  std::ostringstream out;
-  out.setstate(std::ios::badbit);
-  EXPECT_EQ(AnswerInfoOption(2, argv, out), 1);
+TEST(CommandLine, AFullOutputFailsTheAnswer) {
+  // A full disk only shows when the buffer is written out.
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  const char* argv[] = {"velmora", "--version"};
+  EXPECT_EQ(AnswerInfoOption(2, argv, full), 1);
+  std::fclose(full);
 }
 
 } // namespace

@@ -5,13 +5,14 @@
 
 #include "QtFixture.h"
 #include "ui/CheckBox.h"
+#include "ui/ComboBox.h"
 #include "ui/Edit.h"
 #include "ui/GroupBox.h"
-#include "ui/ItemList.h"
 #include "ui/Memo.h"
 #include "ui/PageControl.h"
 #include "ui/Panel.h"
 #include "ui/RadioButton.h"
+#include "ui/RadioGroup.h"
 #include "ui/TrackBar.h"
 #include "ui/UpDown.h"
 

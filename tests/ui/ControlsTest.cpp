@@ -80,3 +80,53 @@ TEST_F(ControlsTest, ATrayTipKeeps63BytesWithoutSplittingACharacter) {
 }
 
 } // namespace
+
+// Counts the text measurements a window asks of the desktop: on the Qt desktop each one loads
+// glyphs of the font.
+class MeasuringDesktop : public HeadlessDesktop {
+public:
+  using HeadlessDesktop::HeadlessDesktop;
+  int TextWidth(const TFont& font, const std::string& text) override {
+    ++measured;
+    return HeadlessDesktop::TextWidth(font, text);
+  }
+  int measured = 0;
+};
+
+TEST(LabelSize, AWindowNeverShownMeasuresItsLabelsOnlyWhenTheirSizeIsNeeded) {
+  std::ostringstream trace;
+  MeasuringDesktop desktop(&trace);
+  TApplication app(desktop);
+  TTestForm::Design = [](TTestForm& form) { form.DesignVisible = false; };
+  TTestForm* hidden = nullptr;
+  app.CreateForm(hidden);
+  TTestForm::Design = nullptr;
+  TLabel& label = *hidden->Label1;
+  const TFont font = label.Font();
+
+  label.SetCaption("Settings");
+  label.SetLeft(12);
+  EXPECT_EQ(desktop.measured, 0);
+  // Read before the window shows, the size is the text's all the same.
+  EXPECT_EQ(label.Width(), desktop.HeadlessDesktop::TextWidth(font, "Settings"));
+  EXPECT_EQ(label.Height(), desktop.TextHeight(font));
+  EXPECT_EQ(label.Left(), 12);
+  EXPECT_EQ(desktop.measured, 1);
+
+  // A width set while the text waits to be measured wins over the measurement, as it would
+  // had the text been measured at once.
+  label.SetCaption("Other text");
+  label.SetWidth(7);
+  EXPECT_EQ(label.Width(), 7);
+
+  // Shown, the window's labels are measured before the desktop makes their peers, and a label
+  // on a shown window is measured as its text changes.
+  label.SetCaption("Shown");
+  const int before = desktop.measured;
+  hidden->Show();
+  EXPECT_EQ(desktop.measured, before + 1);
+  EXPECT_EQ(label.Width(), desktop.HeadlessDesktop::TextWidth(font, "Shown"));
+  label.SetCaption("Longer text");
+  EXPECT_EQ(desktop.measured, before + 2);
+  EXPECT_EQ(label.Width(), desktop.HeadlessDesktop::TextWidth(font, "Longer text"));
+}

@@ -4,6 +4,7 @@
 #include "ui/Desktop.h"
 #include "ui/Types.h"
 
+#include <string>
 #include <vector>
 
 class TMenu;
@@ -49,30 +50,4 @@ private:
   std::vector<TMenuItem*> FItems;
   TMenuItem* FParent = nullptr;
   TMenu* FMenu = nullptr;
-};
-
-// A menu: a root item whose children are the top-level items.
-class TMenu : public TComponent {
-public:
-  explicit TMenu(TComponent* owner);
-  ~TMenu() override;
-  TMenuItem& Items() { return *FItems; }
-  const TMenuItem& Items() const { return *FItems; }
-
-private:
-  TMenuItem* FItems;
-};
-
-class TMainMenu : public TMenu {
-public:
-  using TMenu::TMenu;
-};
-
-// A menu that opens at a screen position and stays open until an item is chosen or it is
-// dismissed; the choice is dispatched as the item's click.
-class TPopupMenu : public TMenu {
-public:
-  using TMenu::TMenu;
-  void Popup(int x, int y);
-  bool IsOpen() const;
 };

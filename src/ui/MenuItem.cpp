@@ -1,5 +1,6 @@
-#include "ui/Menus.h"
+#include "ui/MenuItem.h"
 #include "ui/Application.h"
+#include "ui/Menu.h"
 
 #include <algorithm>
 
@@ -72,26 +73,4 @@ std::optional<std::string> TMenuItem::GetPropertyText(const std::string& name) c
   if (name == "Visible") return BoolText(FVisible);
   if (name == "Count") return std::to_string(FItems.size());
   return TComponent::GetPropertyText(name);
-}
-
-TMenu::TMenu(TComponent* owner) : TComponent(owner), FItems(new TMenuItem(nullptr)) {
-  FItems->FMenu = this;
-}
-
-TMenu::~TMenu() {
-  delete FItems;
-}
-
-void TPopupMenu::Popup(int x, int y) {
-  Desktop& desktop = Application->TheDesktop();
-  if (TPopupMenu* open = Application->OpenPopupMenu()) {
-    Application->PopupOpened(nullptr);
-    desktop.ClosePopup(*open);
-  }
-  Application->PopupOpened(this);
-  desktop.OpenPopup(*this, x, y);
-}
-
-bool TPopupMenu::IsOpen() const {
-  return Application && Application->OpenPopupMenu() == this;
 }
