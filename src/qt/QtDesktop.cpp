@@ -2,11 +2,13 @@
 
 #include "base/Exception.h"
 #include "qt/ProgramIcon.h"
+#include "qt/QtAccessibleFactory.h"
 #include "qt/QtButton.h"
 #include "qt/QtCheckBox.h"
 #include "qt/QtComboBox.h"
 #include "qt/QtConvert.h"
 #include "qt/QtEdit.h"
+#include "qt/QtFocusStyle.h"
 #include "qt/QtFormWindow.h"
 #include "qt/QtGaugeWidget.h"
 #include "qt/QtGroupBox.h"
@@ -65,6 +67,8 @@ QtDesktop::QtDesktop() {
   // the designs were made on shows them; the desktop's own default font is wider and would
   // push the main window's menu items out of its menu bar.
   QApplication::setFont(ToQFont(TFont{}));
+  InstallAccessibleFactory();
+  QtFocusStyle::Install();
   // One line per control kind; a derived kind before its base.
   FFactory.Register<TForm, QtFormWindow>();
   FFactory.Register<TUrlLabel, QtUrlLabel>();
@@ -155,7 +159,11 @@ void QtDesktop::ControlChanged(TControl& control, Change what) {
 void QtDesktop::ApplyFocus(TForm& form) {
   TControl* active = form.ActiveControl();
   QWidget* widget = active ? WidgetOf(*active) : nullptr;
-  if (widget && !widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+  if (!widget) return;
+  // The focus moves by the model's keys and clicks, never by Qt's own Tab: without this the
+  // style would take it for a mouse user's and draw no focus frame.
+  widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  if (!widget->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
 }
 
 void QtDesktop::FocusMoved(QWidget* now) {

@@ -88,6 +88,10 @@ void QtFormWindow::Apply(Change what) {
   }
 }
 
+bool QtFormWindow::IsDialog() const {
+  return FForm.Modal() || FForm.BorderStyle() == TBorderStyle::bsDialog;
+}
+
 bool QtFormWindow::Holds(const QWidget& widget) const {
   return &widget == this || FClient->isAncestorOf(&widget);
 }

@@ -21,6 +21,8 @@ public:
   QWidget& Container() override { return *FClient; }
   void Apply(Change what) override;
   TForm& Form() const { return FForm; }
+  // Shown modal or framed as a dialog, rather than a window of its own standing.
+  bool IsDialog() const;
   // The widget is the window or lies in its client area (not in its menu bar).
   bool Holds(const QWidget& widget) const;
 

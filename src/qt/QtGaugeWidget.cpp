@@ -1,8 +1,10 @@
 #include "qt/QtGaugeWidget.h"
 
+#include "qt/QtAccessibleEvents.h"
 #include "qt/QtConvert.h"
 #include "ui/Gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -18,6 +20,15 @@ void QtGaugeWidget::Apply(Change what) {
   // The model reports a new value only when the shown percentage changed; other changes
   // (a caption, say) leave the picture as it is.
   if (what == Change::Value || what == Change::Color || what == Change::Font) update();
+  if (what == Change::Value && isVisible()) {
+    // A screen reader follows the reading as it follows a progress bar's.
+    QAccessibleValueChangeEvent changed(this, Percent());
+    TellAccessibility(changed);
+  }
+}
+
+int QtGaugeWidget::Percent() const {
+  return std::clamp(FGauge.PercentDone(), 0, 100);
 }
 
 void QtGaugeWidget::paintEvent(QPaintEvent*) {
@@ -35,7 +46,7 @@ void QtGaugeWidget::paintEvent(QPaintEvent*) {
   painter.drawLine(all.topRight(), all.bottomRight());
 
   QRect face = all.adjusted(1, 1, -1, -1);
-  int percent = std::clamp(FGauge.PercentDone(), 0, 100);
+  int percent = Percent();
   int filledWidth = face.width() * percent / 100;
   QRect filled(face.left(), face.top(), filledWidth, face.height());
   QRect empty(face.left() + filledWidth, face.top(), face.width() - filledWidth, face.height());

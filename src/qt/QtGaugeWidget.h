@@ -15,6 +15,8 @@ public:
   QtGaugeWidget(TGauge& gauge, QWidget* parent, QtPeerContext& context);
   QWidget& Widget() override { return *this; }
   void Apply(Change what) override;
+  // The percentage shown, 0 to 100.
+  int Percent() const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;

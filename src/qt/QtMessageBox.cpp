@@ -15,7 +15,14 @@ QtMessageBox::QtMessageBox(const QString& text, const QString& caption, Icon ico
     : QMessageBox(icon, caption, QString(), Ok) {
   setTextFormat(Qt::PlainText);
   // No other button of the program carries an icon, whatever the desktop's theme gives.
-  if (QAbstractButton* ok = button(Ok)) ok->setIcon(QIcon());
+  if (QAbstractButton* ok = button(Ok)) {
+    ok->setIcon(QIcon());
+    // The one answer has the focus as the box opens, its frame shown.
+    ok->setFocus();
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  }
+  // The whole text for a screen reader, which announces it as the box opens.
+  setAccessibleDescription(text);
   const QScreen* screen = QGuiApplication::primaryScreen();
   setText(WrapAtPhrases(text, fontMetrics(), TextLimit(screen ? screen->size().width() : 1024)));
   // The windowing layer disables the other windows while a box is open (no Qt modal loop);

@@ -8,6 +8,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/TrayIcon.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -28,6 +29,13 @@ bool SessionBusCameBack() {
   if (QDBusConnection(kBusWatch).isConnected()) return false;
   QDBusConnection::disconnectFromBus(kBusWatch);
   return QDBusConnection::connectToBus(QDBusConnection::SessionBus, kBusWatch).isConnected();
+}
+
+// Over XEmbed Qt's icon is a little window of its own, with no title: it is named by the tip,
+// which carries the readings as the StatusNotifierItem's title and tooltip do.
+void NameEmbeddedIcon(const QString& tip) {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->inherits("QSystemTrayIconSys")) window->setAccessibleName(tip);
 }
 
 } // namespace
@@ -79,6 +87,7 @@ void QtTrayIcon::Create() {
                      }
                    });
   FTray->show();
+  NameEmbeddedIcon(FTray->toolTip());
 }
 
 void QtTrayIcon::WatchBus() {
@@ -100,7 +109,9 @@ QtTrayIcon::~QtTrayIcon() {
 }
 
 void QtTrayIcon::Update() {
-  if (FTray) FTray->setToolTip(ToQString(FIcon.Tip()));
+  if (!FTray) return;
+  FTray->setToolTip(ToQString(FIcon.Tip()));
+  NameEmbeddedIcon(FTray->toolTip());
 }
 
 void QtTrayIcon::InTray(bool inTray) {

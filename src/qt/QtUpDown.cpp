@@ -15,6 +15,8 @@ QToolButton* QtUpDown::Arrow(Qt::ArrowType type, int direction, QtEventQueue& ev
   auto* button = new QToolButton(this);
   button->setObjectName(type == Qt::UpArrow ? QStringLiteral("up") : QStringLiteral("down"));
   button->setArrowType(type);
+  // A screen reader would read the arrows as nameless buttons.
+  button->setAccessibleName(type == Qt::UpArrow ? QStringLiteral("上") : QStringLiteral("下"));
   button->setFocusPolicy(Qt::NoFocus);
   button->setAutoRepeat(true);
   connect(button, &QToolButton::clicked, [this, &events, direction] {

@@ -23,6 +23,14 @@ void TUrlLabel::Click() {
   if (std::string target = Target(); !target.empty()) TheDesktop().OpenLink(target);
 }
 
+bool TUrlLabel::UserInput(const TUserInput& input) {
+  if (input.kind == TUserInput::Kind::Key && input.key == TKey::Enter) {
+    Click();
+    return true;
+  }
+  return TLabel::UserInput(input);
+}
+
 std::optional<std::string> TUrlLabel::GetPropertyText(const std::string& name) const {
   if (name == "URL") return FURL;
   return TLabel::GetPropertyText(name);

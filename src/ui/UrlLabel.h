@@ -19,6 +19,10 @@ public:
 
   // Runs OnClick, then hands the target to the system's opener.
   void Click() override;
+  // Reached with Tab like a button, so that a keyboard opens the link too.
+  bool TabStop() const override { return true; }
+  // Enter on the focused link opens it.
+  bool UserInput(const TUserInput& input) override;
   std::optional<std::string> GetPropertyText(const std::string& name) const override;
 
 private:

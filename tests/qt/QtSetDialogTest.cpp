@@ -3,6 +3,9 @@
 #include "settings/SetForm.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +112,111 @@ TEST_F(QtSetDialogTest, ChoicesOnTheSecondPageReachTheMainWindowOnOk) {
   EXPECT_EQ(dialog->ModalResult(), mrOk);
   EXPECT_EQ(holder.Calls, (Shown{"Align 2", "ApplyCorner", "Serch 0", "Time 100", "PColor 5",
                                  "ApplyScheme", "Front 1"}));
+}
+
+// Each kind of control tells a screen reader its role, name, value and state: the dialog by its
+// caption, the selected page, the track bar's and the edit's interval (named by their group),
+// the check box's state, the push-button toggles (check boxes to Qt) checked while pressed.
+TEST_F(QtSetDialogTest, ControlsTellAScreenReaderTheirRoleNameValueAndState) {
+  dialog->CheckBox2->SetChecked(true);
+  dialog->RadioButton953->SetChecked(true);
+  auto of = [&](const TControl& control) {
+    return QAccessible::queryAccessibleInterface(desktop.WidgetOf(control));
+  };
+  QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(
+      desktop.WidgetOf(*dialog->PageControl1)->findChild<QTabBar*>());
+  ASSERT_NE(tabs, nullptr);
+  const QString interval = QStringLiteral("リソース残量の調査間隔");
+  struct Case {
+    const char* what;
+    QAccessibleInterface* accessible;
+    QAccessible::Role role;
+    QString name;
+    QString value; // empty: not looked at
+    bool checked;
+    bool selected;
+  };
+  const Case cases[] = {
+      {"dialog", of(*dialog), QAccessible::Dialog, QStringLiteral("SetDialog"), {}, false, false},
+      {"first page",
+       tabs->child(0),
+       QAccessible::PageTab,
+       QStringLiteral("基本設定"),
+       {},
+       false,
+       true},
+      {"second page",
+       tabs->child(1),
+       QAccessible::PageTab,
+       QStringLiteral("表示設定"),
+       {},
+       false,
+       false},
+      {"track bar", of(*dialog->TrackBar1), QAccessible::Slider, interval, QStringLiteral("100"),
+       false, false},
+      {"edit", of(*dialog->EditRight1), QAccessible::EditableText, interval, QStringLiteral("100"),
+       false, false},
+      {"check box",
+       of(*dialog->CheckBox2),
+       QAccessible::CheckBox,
+       QStringLiteral("厳格なリソース残量チェック"),
+       {},
+       true,
+       false},
+      {"corner",
+       of(*dialog->RadioButton953),
+       QAccessible::CheckBox,
+       QStringLiteral("右上"),
+       {},
+       true,
+       false},
+      {"other corner",
+       of(*dialog->RadioButton951),
+       QAccessible::CheckBox,
+       QStringLiteral("左上"),
+       {},
+       false,
+       false},
+      {"OK", of(*dialog->Button1), QAccessible::Button, QStringLiteral("OK"), {}, false, false},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.accessible, nullptr) << c.what;
+    EXPECT_EQ(c.accessible->role(), c.role) << c.what;
+    EXPECT_EQ(c.accessible->text(QAccessible::Name), c.name) << c.what;
+    if (!c.value.isEmpty()) {
+      QAccessibleValueInterface* value = c.accessible->valueInterface();
+      EXPECT_EQ(value ? value->currentValue().toString() : c.accessible->text(QAccessible::Value),
+                c.value)
+          << c.what;
+    }
+    EXPECT_EQ(c.accessible->state().checked, c.checked) << c.what;
+    EXPECT_EQ(c.accessible->state().selected, c.selected) << c.what;
+  }
+}
+
+// The focus shows on every kind of control the keys reach, as the model moves it there: each
+// looks different with the focus than without.
+TEST_F(QtSetDialogTest, FocusShowsOnEveryKindOfControl) {
+  QWidget* window = desktop.WidgetOf(*dialog);
+  QApplication::setActiveWindow(window);
+  ASSERT_TRUE(window->isActiveWindow());
+  const std::pair<const char*, TControl*> controls[] = {
+      {"page tabs", dialog->PageControl1},
+      {"track bar", dialog->TrackBar1},
+      {"edit", dialog->EditRight1},
+      {"check box", dialog->CheckBox2},
+      {"OK", dialog->Button1},
+      {"Cancel", dialog->Button2},
+  };
+  for (const auto& [what, control] : controls) {
+    QWidget* widget = desktop.WidgetOf(*control);
+    TControl* elsewhere = control == dialog->Button2 ? dialog->Button1 : dialog->Button2;
+    dialog->SetActiveControl(elsewhere);
+    const QImage without = widget->grab().toImage();
+    dialog->SetActiveControl(control);
+    ASSERT_TRUE(widget->hasFocus() || widget->focusProxy()->hasFocus()) << what;
+    EXPECT_NE(widget->grab().toImage(), without) << what;
+  }
 }
 
 } // namespace
