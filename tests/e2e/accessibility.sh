@@ -6,10 +6,7 @@
 # focus (screenshots with the focus on the check box and on OK); the 30 % warning as an alert
 # with its text and its OK focused; the tray icon over XEmbed named by its tip.
 source "$(dirname "$0")/session.sh"
-e2e_init "$@"
-start_x
-start_wm
-start_tray
+e2e_session "$@"
 
 # The session bus, then the accessibility bus that the bus launcher starts and announces on it
 # (and on the screen's root window).
@@ -35,9 +32,7 @@ read_tree() {
 }
 
 SYS=システムリソース残り： GDI=GDIリソース残り： USER=USERリソース残り：
-echo "37 48 59" >"$E2E_DIR/resources"
-start_velmora VELMORA_RESOURCES="$E2E_DIR/resources" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-win=$(wait_window 10 '^Velmora Ver0\.11$')
+start_main "37 48 59" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 read_tree 10 frame "Velmora Ver0.11" "$SYS=37" "$GDI=48" "$USER=59"
 echo "64 71 82" >"$E2E_DIR/resources"
 read_tree 5 frame "Velmora Ver0.11" "$SYS=64" "$GDI=71" "$USER=82"
