@@ -5,12 +5,15 @@
 #include "qt/QtAccessibleLink.h"
 #include "qt/QtAccessibleMeter.h"
 #include "qt/QtAccessibleTabs.h"
+#include "qt/QtAccessibleToggle.h"
 #include "qt/QtFormWindow.h"
 #include "qt/QtGaugeWidget.h"
 #include "qt/QtPageControl.h"
 #include "qt/QtProgressBar.h"
+#include "qt/QtPushToggle.h"
 #include "qt/QtUrlLabel.h"
 
+#include <QRadioButton>
 #include <QTabBar>
 
 namespace {
@@ -38,6 +41,11 @@ QAccessibleInterface* AccessibleOf(const QString&, QObject* object) {
       return QtAccessibleMeter::Reading{bar->value(), bar->minimum(), bar->maximum()};
     });
   if (auto* link = dynamic_cast<QtUrlLabel*>(widget)) return new QtAccessibleLink(*link);
+  if (auto* toggle = dynamic_cast<QtPushToggle*>(widget))
+    return new QtAccessibleToggle(*toggle, QAccessible::Button);
+  if (auto* radio = qobject_cast<QRadioButton*>(widget);
+      radio && dynamic_cast<QtFormWindow*>(radio->window()))
+    return new QtAccessibleToggle(*radio, QAccessible::RadioButton);
   if (auto* tabs = qobject_cast<QTabBar*>(widget);
       tabs && dynamic_cast<QtPageControl*>(tabs->parentWidget()))
     return new QtAccessibleTabs(*tabs);

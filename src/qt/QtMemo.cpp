@@ -2,9 +2,11 @@
 
 #include "qt/QtConvert.h"
 #include "qt/QtEventQueue.h"
+#include "qt/QtLabelAbove.h"
 #include "ui/Memo.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -86,4 +88,10 @@ void QtMemo::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void QtMemo::showEvent(QShowEvent* event) {
+  const QLabel* label = LabelAbove(*this);
+  setAccessibleName(label ? label->text() : window()->windowTitle());
+  QPlainTextEdit::showEvent(event);
 }

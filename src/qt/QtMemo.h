@@ -21,6 +21,9 @@ protected:
   // Ctrl+Home and Ctrl+End go to the text's top and end also when it is read-only, where Qt
   // leaves them to nothing.
   void keyPressEvent(QKeyEvent* event) override;
+  // Named for a screen reader as it shows, when the window's caption is set: by the label
+  // above it, else by its window (the help text is the help window's one control).
+  void showEvent(QShowEvent* event) override;
 
 private:
   QString ModelText() const;

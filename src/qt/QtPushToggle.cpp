@@ -1,10 +1,12 @@
 #include "qt/QtPushToggle.h"
 
+#include "qt/QtAccessibleEvents.h"
 #include "qt/QtConvert.h"
 #include "qt/QtEventQueue.h"
 #include "ui/CheckBox.h"
 #include "ui/RadioButton.h"
 
+#include <QAccessible>
 #include <QSignalBlocker>
 
 QtPushToggle::QtPushToggle(TButtonControl& control, QWidget* parent, QtPeerContext& context)
@@ -27,7 +29,16 @@ void QtPushToggle::Apply(Change what) {
   const QSignalBlocker quiet(this);
   const bool all = what == Change::Created;
   if (all || what == Change::Value) {
+    const bool was = isChecked();
     setChecked(Checked());
+    if (!all && was != isChecked()) {
+      // A screen reader hears this one as pressed or released, not only as checked.
+      QAccessible::State pressed;
+      pressed.pressed = true;
+      pressed.checked = true;
+      QAccessibleStateChangeEvent changed(this, pressed);
+      TellAccessibility(changed);
+    }
     // Pressed in a clearly darker face, so that the chosen one is seen at a glance; the
     // style's own pressed look is only a shade darker.
     QPalette colours = palette();

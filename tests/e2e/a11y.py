@@ -11,7 +11,8 @@ found and exits 0, or prints why the last look failed and exits 1. Checks:
                                 named "Button1"
   dialog CAPTION ROLE:NAME=WHAT...
                                 a dialog captioned CAPTION holding each control: WHAT is a
-                                value, a text, or a state (checked, unchecked, selected)
+                                value, a text, or a state (checked, unchecked, selected,
+                                pressed, released)
   focused NAME                  the object with the keyboard focus is named NAME
   alert CAPTION TEXT            an alert captioned CAPTION that says TEXT, its OK focused
   named TEXT                    a top-level object of the program whose name holds TEXT
@@ -125,6 +126,8 @@ def holds(acc, what):
         return what in states(acc)
     if what == "unchecked":
         return "checked" not in states(acc)
+    if what in ("pressed", "released"):
+        return ("pressed" in states(acc)) == (what == "pressed")
     v = value(acc)
     if v is not None and role(acc) != "text":
         return v == float(what)

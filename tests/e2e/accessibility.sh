@@ -2,7 +2,8 @@
 # What a screen reader meets, read over the accessibility bus (a private session bus with
 # at-spi2-core's bus on it): the main window as a frame by its caption, with the three readings
 # as progress bars named by their labels that follow the resource file and no hidden button;
-# the settings dialog, opened and worked by keys alone, reporting the design's values and its
+# the settings dialog, opened and worked by keys alone, reporting the design's values on both
+# pages (radio buttons, and the corners drawn as push buttons, pressed when chosen) and its
 # focus (screenshots with the focus on the check box and on OK); the 30 % warning as an alert
 # with its text and its OK focused; the tray icon over XEmbed named by its tip.
 source "$(dirname "$0")/session.sh"
@@ -46,6 +47,14 @@ dialog=$(wait_window 5 '^SetDialog$')
 read_tree 5 dialog SetDialog "page tab:基本設定=selected" "slider:リソース残量の調査間隔=100" \
   "text:リソース残量の調査間隔=100" "check box:厳格なリソース残量チェック=unchecked" \
   "push button:OK=" "push button:ｷｬﾝｾﾙ="
+read_tree 5 focused 基本設定
+# The second page by the arrow key: the colour schemes, and the corners drawn as push buttons,
+# the chosen one pressed; then back to the first.
+xdotool key Right
+read_tree 5 dialog SetDialog "page tab:表示設定=selected" "radio button:標準 (多色)=checked" "radio button:プログレスバー=unchecked" \
+  "push button:右下=pressed" "push button:左上=released" "push button:常に手前に表示="
+xdotool key Left
+read_tree 5 dialog SetDialog "page tab:基本設定=selected"
 read_tree 5 focused 基本設定
 # Tab through the track bar and the edit to the check box; Space checks it.
 for name in リソース残量の調査間隔 リソース残量の調査間隔 厳格なリソース残量チェック; do

@@ -2,6 +2,11 @@
 
 #include "QtFixture.h"
 #include "qt/QtAccessibleEvents.h"
+#include "ui/CheckBox.h"
+#include "ui/Label.h"
+#include "ui/Memo.h"
+#include "ui/RadioButton.h"
+#include "ui/RadioGroup.h"
 #include "ui/UrlLabel.h"
 
 #include <QAccessible>
@@ -10,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <vector>
@@ -172,6 +178,73 @@ TEST_F(QtAccessibilityTest, LinkIsReachedByTabAndOpenedByEnterOrPress) {
   accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   Drain();
   EXPECT_EQ(opened, 2);
+}
+
+// Buttons the model checks read in the role the user sees: a check box drawn as a push
+// button is a button, pressed while checked, which a screen reader's press toggles through the
+// model, the change told; radio buttons, alone or in a group, are radio buttons.
+TEST_F(QtAccessibilityTest, CheckedButtonsReadInTheRoleTheUserSees) {
+  auto* toggle = new TCheckBox95(form);
+  toggle->SetName("Toggle1");
+  toggle->SetBounds(8, 70, 80, 24);
+  toggle->SetCaption("&Strict");
+  toggle->SetParent(form);
+  auto* radio = new TRadioButton(form);
+  radio->SetName("Radio1");
+  radio->SetBounds(100, 70, 80, 24);
+  radio->SetCaption("Alone");
+  radio->SetChecked(true);
+  radio->SetParent(form);
+  auto* group = new TRadioGroup(form);
+  group->SetName("Group1");
+  group->SetBounds(190, 60, 110, 50);
+  group->SetItems({"One", "Two"});
+  group->SetItemIndex(1);
+  group->SetParent(form);
+  form->Show();
+
+  QAccessibleInterface* button = Of(*toggle);
+  EXPECT_EQ(button->role(), QAccessible::Button);
+  EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Strict"));
+  EXPECT_FALSE(button->state().pressed);
+  toggle->SetChecked(true);
+  EXPECT_TRUE(button->state().pressed);
+  EXPECT_TRUE(button->state().checked);
+  EXPECT_TRUE(Heard(desktop.WidgetOf(*toggle), QAccessible::StateChanged));
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  Drain();
+  EXPECT_FALSE(toggle->Checked());
+  EXPECT_FALSE(button->state().pressed);
+
+  EXPECT_EQ(Of(*radio)->role(), QAccessible::RadioButton);
+  EXPECT_TRUE(Of(*radio)->state().checked);
+  EXPECT_FALSE(Of(*radio)->state().pressed);
+  const auto items = desktop.WidgetOf(*group)->findChildren<QRadioButton*>();
+  ASSERT_EQ(items.size(), 2);
+  for (QRadioButton* item : items) {
+    EXPECT_EQ(Of(item)->role(), QAccessible::RadioButton);
+    EXPECT_EQ(Of(item)->state().checked, Of(item)->text(QAccessible::Name) == "Two");
+  }
+}
+
+// A memo is named by the label above it, and the help text, alone in its window, by the
+// window's caption.
+TEST_F(QtAccessibilityTest, MemoIsNamedByItsLabelElseByItsWindow) {
+  auto* memo = new TMemo(form);
+  memo->SetName("Memo1");
+  memo->SetBounds(180, 70, 120, 40);
+  memo->SetParent(form);
+  form->Show();
+  EXPECT_EQ(Of(*memo)->text(QAccessible::Name), QStringLiteral("Test window"));
+
+  form->Hide();
+  auto* label = new TLabel(form);
+  label->SetName("Label9");
+  label->SetBounds(180, 50, 100, 16);
+  label->SetCaption("Notes");
+  label->SetParent(form);
+  form->Show();
+  EXPECT_EQ(Of(*memo)->text(QAccessible::Name), QStringLiteral("Notes"));
 }
 
 } // namespace
