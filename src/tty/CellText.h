@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// UTF-8 text as the terminal shows it, one character at a time. Bytes that are not UTF-8
+// become U+FFFD, so hostile text never upsets the screen.
+std::u32string DecodeUtf8(std::string_view text);
+void AppendUtf8(std::string& out, char32_t code);
+
+// The cells a character takes: 2 for East Asian full-width ones, 0 for combining marks and
+// control characters (which are never written), else 1. Measured with wcwidth in a UTF-8
+// locale.
+int CharCells(char32_t code);
+int TextCells(std::string_view text);
+
+// Makes the process's character type a UTF-8 one (the user's, else C.UTF-8), as wcwidth and
+// the terminal's wide characters need; false when none is to be had.
+bool UseUtf8Locale();

@@ -1,0 +1,519 @@
+#include "tty/TtyDesktop.h"
+
+#include "base/Exception.h"
+#include "tty/CellText.h"
+#include "tty/TtyButton.h"
+#include "tty/TtyCheckBox.h"
+#include "tty/TtyComboBox.h"
+#include "tty/TtyEdit.h"
+#include "tty/TtyFormPeer.h"
+#include "tty/TtyGauge.h"
+#include "tty/TtyGroupBox.h"
+#include "tty/TtyLabel.h"
+#include "tty/TtyLinks.h"
+#include "tty/TtyMemo.h"
+#include "tty/TtyPageControl.h"
+#include "tty/TtyPanel.h"
+#include "tty/TtyProgressBar.h"
+#include "tty/TtyPushToggle.h"
+#include "tty/TtyRadioButton.h"
+#include "tty/TtyRadioGroup.h"
+#include "tty/TtyRestore.h"
+#include "tty/TtyTabSheet.h"
+#include "tty/TtyTrackBar.h"
+#include "tty/TtyUpDown.h"
+#include "tty/TtyUrlLabel.h"
+#include "ui/CheckBox.h"
+#include "ui/MainMenu.h"
+#include "ui/MenuItem.h"
+#include "ui/PopupMenu.h"
+#include "ui/RadioButton.h"
+#include "ui/Timer.h"
+#include "ui/TrayIcon.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+const CellStyle kBackground{clGray, clBlack};
+
+// The first page control that is shown in a control's tree.
+TPageControl* PageControlIn(TControl& control) {
+  if (auto* pages = dynamic_cast<TPageControl*>(&control); pages && pages->Showing()) return pages;
+  for (TControl* child : control.Controls())
+    if (TPageControl* pages = PageControlIn(*child)) return pages;
+  return nullptr;
+}
+
+} // namespace
+
+TtyDesktop::TtyDesktop()
+    : FTerminal(std::make_unique<TtyTerminal>()), FWriter(FTerminal->Depth()),
+      FHyperlinks(!HaveDisplay()) {
+  // One line per control kind; a derived kind before its base.
+  FFactory.Register<TForm, TtyFormPeer>();
+  FFactory.Register<TUrlLabel, TtyUrlLabel>();
+  FFactory.Register<TLabel, TtyLabel>();
+  FFactory.Register<TButton, TtyButton>();
+  FFactory.Register<TGauge, TtyGauge>();
+  FFactory.Register<TProgressBar, TtyProgressBar>();
+  FFactory.Register<TPanel, TtyPanel>();
+  FFactory.Register<TGroupBox, TtyGroupBox>();
+  FFactory.Register<TPageControl, TtyPageControl>();
+  FFactory.Register<TTabSheet, TtyTabSheet>();
+  FFactory.Register<TTrackBar, TtyTrackBar>();
+  FFactory.Register<TUpDown, TtyUpDown>();
+  FFactory.Register<TEdit, TtyEdit>();
+  FFactory.Register<TCheckBox95, TtyPushToggle>();
+  FFactory.Register<TCheckBox, TtyCheckBox>();
+  FFactory.Register<TRadioButton95, TtyPushToggle>();
+  FFactory.Register<TRadioButton, TtyRadioButton>();
+  FFactory.Register<TRadioGroup, TtyRadioGroup>();
+  FFactory.Register<TComboBox, TtyComboBox>();
+  FFactory.Register<TMemo, TtyMemo>();
+}
+
+TtyDesktop::~TtyDesktop() = default;
+
+// --- the loop ---
+
+void TtyDesktop::WaitAndDispatch() {
+  for (;;) {
+    if (TtyRestore::EndRequested() || FHungUp) throw SessionEnd();
+    if (!FEvents.Empty()) return FEvents.DeliverOne(FSink);
+    for (TTimer* timer : FTimers.Due(TtyTimers::Now()))
+      FEvents.PushTimer(*timer);
+    if (!FEvents.Empty()) continue;
+    if (FDirty) Render();
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {TtyRestore::WakeFd(), POLLIN, 0}};
+    const int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, FTimers.Timeout(TtyTimers::Now()));
+    if (ready < 0 && errno != EINTR) FHungUp = true;
+    TtyRestore::Drain();
+    // A resize interrupts the poll; ncurses has its key waiting then.
+    while (std::optional<TtyInput> input = FTerminal->Read())
+      Handle(*input);
+    // The terminal is gone once it hangs up with nothing left to read.
+    if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
+        !(fds[0].revents & POLLIN))
+      FHungUp = true;
+  }
+}
+
+// --- controls ---
+
+void TtyDesktop::ControlChanged(TControl& control, Change what) {
+  FDirty = true;
+  auto* form = dynamic_cast<TForm*>(&control);
+  switch (what) {
+  case Change::Created:
+    if (FPeers.count(&control)) DestroyPeer(control);
+    CreatePeer(control);
+    if (form && form->Visible()) Raise(*form);
+    break;
+  case Change::Destroyed:
+    DestroyPeer(control);
+    break;
+  case Change::Visible:
+    if (form && form->Visible()) Raise(*form);
+    if (form && !form->Visible() && FMenus.BarForm() == form) FMenus.Close();
+    break;
+  case Change::Activate:
+    if (form) Raise(*form);
+    break;
+  default:
+    break;
+  }
+}
+
+void TtyDesktop::CreatePeer(TControl& control) {
+  auto* form = dynamic_cast<TForm*>(&control);
+  if (control.Parent() ? !FPeers.count(control.Parent()) : !form) return;
+  FPeers[&control] = FFactory.Make(control);
+  if (form) FWindows.push_back(form);
+  for (TControl* child : control.Controls())
+    CreatePeer(*child);
+}
+
+void TtyDesktop::DestroyPeer(TControl& control) {
+  for (TControl* child : control.Controls())
+    DestroyPeer(*child);
+  FEvents.Purge(&control);
+  FPeers.erase(&control);
+  std::erase(FWindows, &control);
+  if (FMenus.BarForm() == &control) FMenus.Close();
+}
+
+void TtyDesktop::Raise(TForm& form) {
+  auto it = std::ranges::find(FWindows, &form);
+  if (it == FWindows.end()) return;
+  FWindows.erase(it);
+  FWindows.push_back(&form);
+}
+
+std::vector<TForm*> TtyDesktop::Stack() const {
+  std::vector<TForm*> shown;
+  for (TForm* form : FWindows)
+    if (form->Visible()) shown.push_back(form);
+  // Windows that stay on top lie over the others, and a modal window over them all.
+  std::ranges::stable_sort(shown, [](const TForm* a, const TForm* b) {
+    auto layer = [](const TForm* f) { return f->Modal() ? 2 : f->Topmost() ? 1 : 0; };
+    return layer(a) < layer(b);
+  });
+  return shown;
+}
+
+TForm* TtyDesktop::Active() const {
+  const std::vector<TForm*> shown = Stack();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if ((*it)->Enabled()) return *it;
+  return nullptr;
+}
+
+void TtyDesktop::MenuItemChanged(TMenuItem& item, Change what) {
+  FDirty = true;
+  if (what == Change::Destroyed) FEvents.Purge(&item);
+}
+
+// --- geometry ---
+
+FrameExtents TtyDesktop::FrameOf(const TForm& form) {
+  // One cell of frame around the client area; the caption is in the top line, and the menu
+  // bar the first line inside.
+  FrameExtents frame;
+  if (form.BorderStyle() == TBorderStyle::bsNone) return frame;
+  frame.left = frame.right = kCellWidth;
+  frame.top = frame.bottom = kCellHeight;
+  if (form.Menu() && !form.Menu()->Items().Items().empty()) frame.top += kCellHeight;
+  return frame;
+}
+
+CellRect TtyDesktop::Outer(const TForm& form) {
+  return ToCells(form.Left(), form.Top(), form.Width(), form.Height());
+}
+
+PixelBox TtyDesktop::Client(const TForm& form) {
+  // From the window's first cell, so that every window looks the same wherever it stands.
+  const CellRect outer = Outer(form);
+  const FrameExtents frame = FrameOf(form);
+  return {outer.col * kCellWidth + frame.left, outer.row * kCellHeight + frame.top,
+          form.ClientWidth(), form.ClientHeight()};
+}
+
+CellRect TtyDesktop::BarCells(const TForm& form) {
+  const FrameExtents frame = FrameOf(form);
+  if (frame.top <= kCellHeight) return {};
+  const CellRect outer = Outer(form);
+  return {outer.col + 1, outer.row + 1, outer.cols - 2, 1};
+}
+
+int TtyDesktop::TextWidth(const TFont&, const std::string& text) {
+  return TextCells(text) * kCellWidth;
+}
+
+int TtyDesktop::TextHeight(const TFont&) {
+  return kCellHeight;
+}
+
+int TtyDesktop::ScreenWidth() {
+  return FTerminal->Cols() * kCellWidth;
+}
+
+int TtyDesktop::ScreenHeight() {
+  return FTerminal->Rows() * kCellHeight;
+}
+
+void TtyDesktop::Walk(TControl& control, PixelBox place, CellRect clip, const Visit& visit) {
+  if (!control.Visible()) return;
+  auto it = FPeers.find(&control);
+  if (it == FPeers.end()) return;
+  TtyPeer& peer = *it->second;
+  const CellRect box = ToCells(place.x, place.y, place.width, place.height);
+  const CellRect inside = clip.Intersect(box);
+  visit(control, peer, place, box, inside);
+  for (TControl* child : control.Controls()) {
+    const PixelBox placed{place.x + child->Left(), place.y + child->Top(), child->Width(),
+                          child->Height()};
+    Walk(*child, peer.ChildPlace(*child, placed, place), inside, visit);
+  }
+}
+
+// --- drawing ---
+
+void TtyDesktop::Render() {
+  FDirty = false;
+  if (FGrid.Cols() != FTerminal->Cols() || FGrid.Rows() != FTerminal->Rows()) {
+    FGrid.Resize(FTerminal->Cols(), FTerminal->Rows());
+    FWriter.Invalidate();
+  }
+  FGrid.Clear(kBackground);
+  FMenus.SetScreen(FGrid.Cols(), FGrid.Rows());
+  TForm* active = FBoxes.Any() || FMenus.Popup() ? nullptr : Active();
+  for (TForm* form : Stack()) {
+    const CellRect outer = Outer(*form);
+    TtyPeer& peer = *FPeers.at(form);
+    peer.Draw(TtyCanvas{FGrid, outer, outer, form == active, FHyperlinks, peer.Colors()});
+    if (const CellRect bar = BarCells(*form); !bar.Empty()) {
+      FMenus.PlaceBar(*form, bar);
+      FMenus.DrawBar(FGrid, *form, bar, form == active);
+    }
+    const PixelBox client = Client(*form);
+    const FrameExtents frame = FrameOf(*form);
+    const CellRect inside = outer.Inset(frame.left / kCellWidth, frame.top / kCellHeight,
+                                        frame.right / kCellWidth, frame.bottom / kCellHeight);
+    const bool keys = form == active;
+    for (TControl* child : form->Controls())
+      Walk(*child,
+           {client.x + child->Left(), client.y + child->Top(), child->Width(), child->Height()},
+           inside, [&](TControl& control, TtyPeer& drawn, PixelBox, CellRect box, CellRect clip) {
+             const bool focused = keys && form->ActiveControl() == &control;
+             drawn.Draw(TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors()});
+           });
+  }
+  FBoxes.Draw(FGrid);
+  FMenus.DrawList(FGrid);
+  FTray.Draw(FGrid, FHyperlinks);
+  FTerminal->Write(FWriter.Frame(FGrid));
+}
+
+// --- input ---
+
+void TtyDesktop::Handle(const TtyInput& input) {
+  FDirty = true;
+  if (input.key.kind == TtyKey::Kind::Resize) {
+    FWriter.Invalidate();
+    return;
+  }
+  FTray.SetNote({});
+  if (input.key.kind == TtyKey::Kind::Mouse)
+    HandleMouse(input.mouse);
+  else
+    HandleKey(input.key);
+}
+
+void TtyDesktop::HandleKey(const TtyKey& key) {
+  using K = TtyKey::Kind;
+  if (FMenus.Open()) {
+    if (key.kind == K::Key) FMenus.Key(key.key, FEvents);
+    if (key.kind == K::Alt || key.kind == K::Char)
+      FMenus.Letter(static_cast<char>(key.code | 0x20), FEvents);
+    if (key.kind == K::Menu) FMenus.Key(TKey::Escape, FEvents);
+    return;
+  }
+  if (FBoxes.Any()) {
+    if (key.kind == K::Key) FBoxes.Key(key.key, FEvents);
+    return;
+  }
+  if (TForm* form = Active()) return WindowKey(*form, key);
+  if (!FTray.InTray()) return;
+  if (key.kind == K::Key && key.key == TKey::Enter)
+    FTray.Click(false, FTerminal->Rows() - 1, FEvents);
+  if (key.kind == K::Menu) FTray.Click(true, FTerminal->Rows() - 1, FEvents);
+}
+
+void TtyDesktop::PushKey(TForm& form, TKey key) {
+  TForm* target = &form;
+  FEvents.Push(target, [target, key](DesktopSink& sink) { sink.KeyPressed(*target, key); });
+}
+
+void TtyDesktop::PushTyping(TEdit& edit, std::function<std::string(const std::string&)> change) {
+  // The new text is made from the text at delivery, so that keys typed at once all count.
+  TEdit* target = &edit;
+  FEvents.Push(target, [target, change](DesktopSink& sink) {
+    if (!target->ReadOnly()) sink.ControlInput(*target, TUserInput::Text(change(target->Text())));
+  });
+}
+
+void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
+  using K = TtyKey::Kind;
+  auto* edit = dynamic_cast<TEdit*>(form.ActiveControl());
+  if (edit && edit->ReadOnly()) edit = nullptr;
+  TForm* target = &form;
+  switch (key.kind) {
+  case K::Key:
+    if (edit && key.key == TKey::Space)
+      return PushTyping(*edit, [](const std::string& text) { return text + " "; });
+    // The edit keeps its cursor keys, as on the other desktops.
+    if (edit && (key.key == TKey::Left || key.key == TKey::Right || key.key == TKey::Home ||
+                 key.key == TKey::End))
+      return;
+    return PushKey(form, key.key);
+  case K::Char:
+    if (edit)
+      PushTyping(*edit, [code = key.code](const std::string& text) {
+        std::string longer = text;
+        AppendUtf8(longer, code);
+        return longer;
+      });
+    return;
+  case K::Backspace:
+    if (edit)
+      PushTyping(*edit, [](const std::string& text) {
+        std::u32string codes = DecodeUtf8(text);
+        if (!codes.empty()) codes.pop_back();
+        std::string shorter;
+        for (char32_t code : codes)
+          AppendUtf8(shorter, code);
+        return shorter;
+      });
+    return;
+  case K::Menu:
+    if (!BarCells(form).Empty()) FMenus.OpenBar(form, 0);
+    return;
+  case K::Alt:
+    if (form.Menu()) {
+      const std::vector<TMenuItem*> items = TtyMenus::Shown(form.Menu()->Items());
+      for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]->Enabled() &&
+            AcceleratorOf(items[i]->Caption()) == static_cast<char>(key.code))
+          return FMenus.OpenBar(form, static_cast<int>(i));
+    }
+    return;
+  case K::Minimize:
+    if (TtyFormPeer::HasMinimizeBox(form))
+      FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
+    return;
+  case K::Close:
+    if (TtyFormPeer::HasCloseBox(form))
+      FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
+    return;
+  case K::NextPage:
+  case K::PrevPage:
+    if (TPageControl* pages = PageControlIn(form)) {
+      // The page after the one shown at delivery.
+      const bool next = key.kind == K::NextPage;
+      FEvents.Push(pages, [pages, next](DesktopSink& sink) {
+        const int count = pages->PageCount();
+        if (count > 0)
+          sink.ControlInput(
+              *pages,
+              TUserInput::Page((pages->ActivePageIndex() + (next ? 1 : count - 1)) % count));
+      });
+    }
+    return;
+  default:
+    return;
+  }
+}
+
+void TtyDesktop::HandleMouse(const TtyMouse& mouse) {
+  if (FMenus.Open() && FMenus.Mouse(mouse, FEvents)) return;
+  if (FBoxes.Any()) return FBoxes.Mouse(mouse, FEvents, FGrid.Cols(), FGrid.Rows());
+  if (FTray.Icon() && mouse.row == FTerminal->Rows() - 1) {
+    if (mouse.button == TtyMouse::Button::Left || mouse.button == TtyMouse::Button::Right)
+      FTray.Click(mouse.button == TtyMouse::Button::Right, mouse.row, FEvents);
+    return;
+  }
+  const std::vector<TForm*> shown = Stack();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if (Outer(**it).Contains(mouse.col, mouse.row)) {
+      if ((*it)->Enabled()) WindowMouse(**it, mouse);
+      return;
+    }
+}
+
+void TtyDesktop::WindowMouse(TForm& form, const TtyMouse& mouse) {
+  TForm* target = &form;
+  const CellRect outer = Outer(form);
+  if (mouse.button == TtyMouse::Button::Left) {
+    Raise(form);
+    if (TtyFormPeer::CloseCells(form, outer).Contains(mouse.col, mouse.row))
+      return FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
+    if (TtyFormPeer::MinimizeCells(form, outer).Contains(mouse.col, mouse.row))
+      return FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
+    if (const CellRect bar = BarCells(form); bar.Contains(mouse.col, mouse.row)) {
+      FMenus.PlaceBar(form, bar);
+      int col = bar.col;
+      const std::vector<TMenuItem*> items = TtyMenus::Shown(form.Menu()->Items());
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        col += TextCells(TtyMenus::Text(*items[i])) + 2;
+        if (mouse.col < col) {
+          FMenus.OpenBar(form, static_cast<int>(i));
+          FMenus.PlaceBar(form, bar);
+          return;
+        }
+      }
+      return;
+    }
+  }
+  // The deepest control under the pointer, the last drawn where they overlap.
+  TControl* hit = nullptr;
+  CellRect hitBox;
+  const PixelBox client = Client(form);
+  const FrameExtents frame = FrameOf(form);
+  const CellRect inside = outer.Inset(frame.left / kCellWidth, frame.top / kCellHeight,
+                                      frame.right / kCellWidth, frame.bottom / kCellHeight);
+  for (TControl* child : form.Controls())
+    Walk(*child,
+         {client.x + child->Left(), client.y + child->Top(), child->Width(), child->Height()},
+         inside, [&](TControl& control, TtyPeer&, PixelBox, CellRect box, CellRect clip) {
+           if (clip.Contains(mouse.col, mouse.row)) {
+             hit = &control;
+             hitBox = box;
+           }
+         });
+  if (hit && hit->EnabledInTree()) FPeers.at(hit)->Press(mouse, hitBox, FEvents);
+}
+
+// --- popup menus, timers, boxes, tray, links ---
+
+void TtyDesktop::OpenPopup(TPopupMenu& menu, int x, int y) {
+  FDirty = true;
+  FMenus.OpenPopup(menu, FloorDiv(x, kCellWidth), FloorDiv(y, kCellHeight));
+}
+
+void TtyDesktop::ClosePopup(TPopupMenu& menu) {
+  FDirty = true;
+  if (FMenus.Popup() == &menu) FMenus.Close();
+}
+
+void TtyDesktop::StartTimer(TTimer& timer) {
+  FTimers.Start(timer, TtyTimers::Now());
+}
+
+void TtyDesktop::StopTimer(TTimer& timer) {
+  FTimers.Stop(timer);
+  FEvents.Purge(&timer);
+}
+
+int TtyDesktop::OpenBox(const std::string& text, const std::string& caption, unsigned flags) {
+  FDirty = true;
+  return FBoxes.Open(text, caption, flags);
+}
+
+void TtyDesktop::CloseBox(int box) {
+  FDirty = true;
+  FBoxes.Close(box);
+  FEvents.PurgeBox(box);
+}
+
+bool TtyDesktop::TrayAdd(TTrayIcon& icon) {
+  FDirty = true;
+  FTray.Add(icon);
+  return true;
+}
+
+void TtyDesktop::TrayModify(TTrayIcon&) {
+  FDirty = true;
+}
+
+void TtyDesktop::TrayDelete(TTrayIcon& icon) {
+  FDirty = true;
+  FTray.Remove(icon);
+  FEvents.Purge(&icon);
+}
+
+void TtyDesktop::TaskbarEntry(bool shown, const std::string&) {
+  FDirty = true;
+  // Leaving the taskbar is going to the tray, where the tray menu is to be had.
+  FTray.SetInTray(!shown);
+}
+
+void TtyDesktop::OpenLink(const std::string& target) {
+  FDirty = true;
+  if (!FHyperlinks) return OpenWithDesktop(target);
+  // No display to open it on: the terminal can, through the hyperlink on the bottom line.
+  FTray.SetNote("Link: " + target, target);
+}
