@@ -110,10 +110,16 @@ start_velmora() {
 # USER" percentages, written to the resource file it is pointed at), with start_velmora's
 # environment and command line; waits for its main window.
 start_main() {
+  start_reading "$@"
+  wait_box 10 "$MAIN_CAPTION" >/dev/null
+}
+
+# start_reading READINGS [NAME=VALUE...] [-- ARG...]: the same without waiting for the main
+# window (a box may come over it first).
+start_reading() {
   echo "$1" >"$E2E_DIR/resources"
   shift
   start_velmora VELMORA_RESOURCES="$E2E_DIR/resources" "$@"
-  wait_box 10 "$MAIN_CAPTION" >/dev/null
 }
 
 # set_readings READINGS: the resource file's next contents, replaced in one step.
@@ -199,4 +205,14 @@ open_settings() {
   keys M-e
   wait_text 5 "環境設定"
   keys Down Enter
+}
+
+# is_centred LEFT TOP RIGHT BOTTOM: the frame is centred in the pane, within a cell's rounding
+# across and two rows down (an odd height in pixels, a row of the bottom line).
+is_centred() {
+  local cols rows off_x off_y
+  read -r cols rows < <(pane '#{pane_width} #{pane_height}')
+  off_x=$(($1 + $3 - cols + 1))
+  off_y=$(($2 + $4 - rows + 1))
+  [ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 2 ]
 }

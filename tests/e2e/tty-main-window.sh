@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main window in a terminal of the size given (columns rows): its frame flush with the
-# right edge and standing on the tray line, the bottom row; the three readings of the resource
-# file in their captions and on their gauges, and following the file as it changes.
+# right edge and with the bottom row, whose tray line stands over it as a taskbar does (the
+# placement uses the whole screen); the three readings of the resource file in their captions
+# and on their gauges, and following the file as it changes.
 source "$(dirname "$0")/tmux-session.sh"
 tty_session "$1" "$2" "$3" "$4"
 cols=$3 rows=$4
@@ -10,7 +11,7 @@ start_main "85 80 90"
 read -r left top right bottom < <(wait_box 10 "$MAIN_CAPTION")
 log "main window at cells $left,$top to $right,$bottom"
 [ "$right" -eq $((cols - 1)) ] || fail "the frame's right edge is in column $right, not $((cols - 1))"
-[ "$bottom" -eq $((rows - 2)) ] || fail "the frame's bottom edge is in row $bottom, not $((rows - 2)) above the tray line"
+[ "$bottom" -eq $((rows - 1)) ] || fail "the frame's bottom edge is in row $bottom, not $((rows - 1))"
 
 # Each reading twice: in its caption and centred on its gauge.
 shows_twice() {

@@ -15,6 +15,7 @@ TOP_LEFT = set("┌╭╔┏╒╓┍┎")
 TOP_RIGHT = set("┐╮╗┓╕╖┑┒")
 BOTTOM_LEFT = set("└╰╚┗╘╙┕┖")
 BOTTOM_RIGHT = set("┘╯╝┛╛╜┙┚")
+SIDES = set("│║┃├╟┠┝╞")
 
 
 def cells(line):
@@ -29,7 +30,8 @@ def cells(line):
 
 
 def screen():
-    return [cells(line) for line in sys.stdin.read().split("\n")]
+    """The rows of the pane; capture-pane ends with a line break after the last row."""
+    return [cells(line) for line in sys.stdin.read().split("\n")[:-1]]
 
 
 def text(row):
@@ -45,6 +47,7 @@ def column_of(row, caption):
 
 
 def find_box(rows, caption):
+    last_row = len(rows) - 1
     for top, row in enumerate(rows):
         start = column_of(row, caption)
         if start < 0:
@@ -55,8 +58,15 @@ def find_box(rows, caption):
             continue
         for bottom in range(top + 1, len(rows)):
             below = rows[bottom]
-            if left < len(below) and below[left] in BOTTOM_LEFT:
+            side = below[left] if left < len(below) else " "
+            if side in BOTTOM_LEFT:
                 if right < len(below) and below[right] in BOTTOM_RIGHT:
+                    return left, top, right, bottom
+                break
+            if side not in SIDES:
+                # The bottom row is the tray line, drawn over whatever stands there: a frame
+                # whose sides run down to it has its lower edge beneath it.
+                if bottom == last_row:
                     return left, top, right, bottom
                 break
     return None

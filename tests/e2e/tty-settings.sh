@@ -9,9 +9,7 @@ start_main "85 80 90"
 open_settings
 read -r left top right bottom < <(wait_box 5 SetDialog)
 log "settings dialog at cells $left,$top to $right,$bottom"
-off_x=$((left + right - 79))
-off_y=$((top + bottom - 23))
-[ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 2 ] || fail "the dialog is not centred in the terminal"
+is_centred "$left" "$top" "$right" "$bottom" || fail "the dialog is not centred in the terminal"
 wait_inside 2 SetDialog 基本設定 表示設定 リソース残量の調査間隔 100 OK
 keep_capture tty-settings
 

@@ -7,14 +7,12 @@ source "$(dirname "$0")/tmux-session.sh"
 tty_session "$@" 80 24
 
 printf '[Condition]\nSerch=1\n' >"$RUN_DIR/gravlin.ini"
-start_main "25 80 90"
+start_reading "25 80 90"
 warning="Velmora:警告"
 read -r left top right bottom < <(wait_box 10 "$warning")
 log "warning box at cells $left,$top to $right,$bottom"
 wait_inside 2 "$warning" "システムリソース残りが30%を割りました。念のため実行中のアプリケーションを減らしましょう。" OK
-off_x=$((left + right - 79))
-off_y=$((top + bottom - 23))
-[ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 2 ] || fail "the box is not centred in the terminal"
+is_centred "$left" "$top" "$right" "$bottom" || fail "the box is not centred in the terminal"
 keep_capture tty-warning
 
 keys Enter
