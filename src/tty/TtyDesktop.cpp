@@ -92,6 +92,10 @@ void TtyDesktop::WaitAndDispatch() {
     const int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, FTimers.Timeout(TtyTimers::Now()));
     if (ready < 0 && errno != EINTR) FHungUp = true;
     TtyRestore::Drain();
+    if (TtyRestore::TakeContinued()) {
+      FWriter.Invalidate();
+      FDirty = true;
+    }
     // A resize interrupts the poll; ncurses has its key waiting then.
     while (std::optional<TtyInput> input = FTerminal->Read())
       Handle(*input);
