@@ -65,6 +65,21 @@ int TextCells(std::string_view text) {
   return cells;
 }
 
+std::vector<std::string> WrapCells(std::string_view text, int width) {
+  std::vector<std::string> pieces(1);
+  int used = 0;
+  for (char32_t code : DecodeUtf8(text)) {
+    const int cells = CharCells(code);
+    if (used + cells > width && used > 0) {
+      pieces.emplace_back();
+      used = 0;
+    }
+    AppendUtf8(pieces.back(), code);
+    used += cells;
+  }
+  return pieces;
+}
+
 namespace {
 
 bool Utf8Now() {

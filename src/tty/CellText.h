@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // UTF-8 text as the terminal shows it, one character at a time. Bytes that are not UTF-8
 // become U+FFFD, so hostile text never upsets the screen.
@@ -13,6 +14,10 @@ void AppendUtf8(std::string& out, char32_t code);
 // locale.
 int CharCells(char32_t code);
 int TextCells(std::string_view text);
+
+// A line cut into pieces of at most width cells, never inside a character; a piece keeps at
+// least one character, so a width below one still makes progress.
+std::vector<std::string> WrapCells(std::string_view text, int width);
 
 // Makes the process's character type a UTF-8 one (the user's, else C.UTF-8), as wcwidth and
 // the terminal's wide characters need; false when none is to be had.

@@ -69,8 +69,6 @@ std::string ScreenWriter::Frame(const CellGrid& grid) {
       AppendUtf8(out, cell.code);
       cursorRow = row;
       cursorCol = col + (wide ? 2 : 1);
-      // Past the last column the cursor's place depends on the terminal: move it anew.
-      if (cursorCol >= grid.Cols()) cursorRow = -1;
     }
   }
   if (!link.empty()) out += "\x1b]8;;\x1b\\";

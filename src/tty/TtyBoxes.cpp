@@ -61,29 +61,34 @@ void TtyBoxes::Key(TKey key, TtyEventQueue& events) {
 
 void TtyBoxes::Mouse(const TtyMouse& mouse, TtyEventQueue& events, int cols, int rows) {
   if (FBoxes.empty() || mouse.button != TtyMouse::Button::Left) return;
-  if (OkCells(Place(FBoxes.back(), cols, rows)).Contains(mouse.col, mouse.row)) Answer(events);
+  if (LayOut(FBoxes.back(), cols, rows).ok.Contains(mouse.col, mouse.row)) Answer(events);
 }
 
-CellRect TtyBoxes::Place(const Box& box, int cols, int rows) {
+TtyBoxes::Layout TtyBoxes::LayOut(const Box& box, int cols, int rows) {
   const int glyph = TextCells(Glyph(box.flags));
+  const int indent = glyph ? glyph + 2 : 0;
+  // Frame and margin take two cells each side; a line longer than the screen allows wraps.
+  const int room = std::max(1, cols - 4 - indent);
+  Layout layout;
   int text = 0;
   for (const std::string& line : box.lines)
-    text = std::max(text, TextCells(line));
-  int width = std::max({text + (glyph ? glyph + 2 : 0), TextCells(box.caption) + 2, 10}) + 4;
-  const int height = static_cast<int>(box.lines.size()) + 6;
-  // Centred; a box wider than the screen keeps its left edge on it, as the text starts there.
-  width = std::min(width, std::max(cols, 12));
-  return {std::max(0, (cols - width) / 2), std::max(0, (rows - height) / 2), width, height};
-}
-
-CellRect TtyBoxes::OkCells(const CellRect& place) {
-  const int width = TextCells(kOk);
-  return {place.col + (place.cols - width) / 2, place.Bottom() - 2, width, 1};
+    for (std::string& piece : WrapCells(line, room)) {
+      text = std::max(text, TextCells(piece));
+      layout.lines.push_back(std::move(piece));
+    }
+  const int width = std::max({text + indent, TextCells(box.caption) + 4, TextCells(kOk)}) + 4;
+  const int height = static_cast<int>(layout.lines.size()) + 5;
+  // Centred; a box larger than the screen keeps its top left corner on it, where the text starts.
+  layout.place = {std::max(0, (cols - width) / 2), std::max(0, (rows - height) / 2), width, height};
+  const int okWidth = TextCells(kOk);
+  layout.ok = {layout.place.col + (width - okWidth) / 2, layout.place.Bottom() - 2, okWidth, 1};
+  return layout;
 }
 
 void TtyBoxes::Draw(CellGrid& grid) const {
   for (const Box& box : FBoxes) {
-    const CellRect place = Place(box, grid.Cols(), grid.Rows());
+    const Layout layout = LayOut(box, grid.Cols(), grid.Rows());
+    const CellRect& place = layout.place;
     grid.Fill(place, kFace);
     grid.Frame(place, kFace, true, place);
     const CellRect inside = place.Inset(2, 1, 2, 1);
@@ -99,9 +104,8 @@ void TtyBoxes::Draw(CellGrid& grid) const {
                                                            : clMaroon;
       col = grid.Text(col, inside.row + 1, glyph, icon, inside) + 2;
     }
-    for (std::size_t i = 0; i < box.lines.size(); ++i)
-      grid.Text(col, inside.row + 1 + static_cast<int>(i), box.lines[i], kFace, inside);
-    const CellRect ok = OkCells(place);
-    grid.Text(ok.col, ok.row, kOk, kButton, place);
+    for (std::size_t i = 0; i < layout.lines.size(); ++i)
+      grid.Text(col, inside.row + 1 + static_cast<int>(i), layout.lines[i], kFace, inside);
+    grid.Text(layout.ok.col, layout.ok.row, kOk, kButton, place);
   }
 }

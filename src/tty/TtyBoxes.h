@@ -33,9 +33,13 @@ private:
     std::string caption;
     unsigned flags;
   };
-  // A box's cells on a screen of that size, and its OK button's.
-  static CellRect Place(const Box& box, int cols, int rows);
-  static CellRect OkCells(const CellRect& place);
+  // A box on a screen of that size: its cells, its text's lines wrapped to fit, its OK's cells.
+  struct Layout {
+    CellRect place;
+    std::vector<std::string> lines;
+    CellRect ok;
+  };
+  static Layout LayOut(const Box& box, int cols, int rows);
   void Answer(TtyEventQueue& events);
 
   std::vector<Box> FBoxes;

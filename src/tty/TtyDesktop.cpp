@@ -92,6 +92,10 @@ void TtyDesktop::WaitAndDispatch() {
     const int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, FTimers.Timeout(TtyTimers::Now()));
     if (ready < 0 && errno != EINTR) FHungUp = true;
     TtyRestore::Drain();
+    if (TtyRestore::TakeContinued()) {
+      FWriter.Invalidate();
+      FDirty = true;
+    }
     // A resize interrupts the poll; ncurses has its key waiting then.
     while (std::optional<TtyInput> input = FTerminal->Read())
       Handle(*input);
@@ -186,7 +190,9 @@ FrameExtents TtyDesktop::FrameOf(const TForm& form) {
   if (form.BorderStyle() == TBorderStyle::bsNone) return frame;
   frame.left = frame.right = kCellWidth;
   frame.top = frame.bottom = kCellHeight;
-  if (form.Menu() && !form.Menu()->Items().Items().empty()) frame.top += kCellHeight;
+  // The menu bar takes as many lines as its items need at the window's width.
+  const int cols = FloorDiv(form.ClientWidth() + frame.left + frame.right, kCellWidth) - 2;
+  frame.top += TtyMenus::BarRows(form, cols) * kCellHeight;
   return frame;
 }
 
@@ -206,7 +212,7 @@ CellRect TtyDesktop::BarCells(const TForm& form) {
   const FrameExtents frame = FrameOf(form);
   if (frame.top <= kCellHeight) return {};
   const CellRect outer = Outer(form);
-  return {outer.col + 1, outer.row + 1, outer.cols - 2, 1};
+  return {outer.col + 1, outer.row + 1, outer.cols - 2, frame.top / kCellHeight - 1};
 }
 
 int TtyDesktop::TextWidth(const TFont&, const std::string& text) {
@@ -425,16 +431,13 @@ void TtyDesktop::WindowMouse(TForm& form, const TtyMouse& mouse) {
       return FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
     if (const CellRect bar = BarCells(form); bar.Contains(mouse.col, mouse.row)) {
       FMenus.PlaceBar(form, bar);
-      int col = bar.col;
-      const std::vector<TMenuItem*> items = TtyMenus::Shown(form.Menu()->Items());
-      for (std::size_t i = 0; i < items.size(); ++i) {
-        col += TextCells(TtyMenus::Text(*items[i])) + 2;
-        if (mouse.col < col) {
+      const std::vector<CellRect> cells = TtyMenus::ItemCells(form, bar);
+      for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].Contains(mouse.col, mouse.row)) {
           FMenus.OpenBar(form, static_cast<int>(i));
           FMenus.PlaceBar(form, bar);
           return;
         }
-      }
       return;
     }
   }

@@ -5,26 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// A line cut into pieces of at most width cells (never splitting a full-width character).
-std::vector<std::u32string> Wrap(const std::string& line, int width, bool wrap) {
-  std::vector<std::u32string> pieces(1);
-  int used = 0;
-  for (char32_t code : DecodeUtf8(line)) {
-    const int cells = CharCells(code);
-    if (wrap && used + cells > width && used > 0) {
-      pieces.emplace_back();
-      used = 0;
-    }
-    pieces.back() += code;
-    used += cells;
-  }
-  return pieces;
-}
-
-} // namespace
-
 void TtyMemo::Draw(const TtyCanvas& canvas) {
   CellStyle field = canvas.style;
   field.bg = clWhite;
@@ -36,14 +16,10 @@ void TtyMemo::Draw(const TtyCanvas& canvas) {
   int row = 0;
   for (std::size_t i = static_cast<std::size_t>(std::max(0, FModel.TopLine()));
        i < lines.size() && row < canvas.box.rows; ++i)
-    for (const std::u32string& piece : Wrap(lines[i], width, FModel.WordWrap())) {
+    for (const std::string& piece :
+         FModel.WordWrap() ? WrapCells(lines[i], width) : std::vector<std::string>{lines[i]}) {
       if (row >= canvas.box.rows) break;
-      int col = 0;
-      for (char32_t code : piece) {
-        canvas.Put(col, row, code, field);
-        col += CharCells(code);
-      }
-      ++row;
+      canvas.Text(0, row++, piece, field);
     }
   if (!bar || canvas.box.rows < 2) return;
   CellStyle track = field;

@@ -20,19 +20,29 @@ bool Choosable(const TMenuItem& item) {
   return item.Enabled() && !item.IsSeparator();
 }
 
-std::vector<CellRect> ItemCells(const TForm& form, CellRect bar) {
+} // namespace
+
+std::vector<CellRect> TtyMenus::ItemCells(const TForm& form, const CellRect& bar) {
   std::vector<CellRect> cells;
   if (!form.Menu()) return cells;
-  int col = bar.col;
-  for (TMenuItem* item : TtyMenus::Shown(form.Menu()->Items())) {
-    const int width = TextCells(TtyMenus::Text(*item)) + 2;
-    cells.push_back({col, bar.row, width, 1});
+  int col = bar.col, row = bar.row;
+  for (TMenuItem* item : Shown(form.Menu()->Items())) {
+    const int width = TextCells(Text(*item)) + 2;
+    // An item that does not fit goes to the next line, as a narrow window's menu bar wraps.
+    if (col > bar.col && col + width > bar.Right()) {
+      col = bar.col;
+      ++row;
+    }
+    cells.push_back({col, row, width, 1});
     col += width;
   }
   return cells;
 }
 
-} // namespace
+int TtyMenus::BarRows(const TForm& form, int cols) {
+  const std::vector<CellRect> cells = ItemCells(form, {0, 0, cols, 1});
+  return cells.empty() ? 0 : cells.back().row + 1;
+}
 
 std::vector<TMenuItem*> TtyMenus::Shown(const TMenuItem& parent) {
   std::vector<TMenuItem*> shown;
@@ -88,13 +98,16 @@ CellRect TtyMenus::ListBox() const {
   CellRect box{FCol, FRow, width + 4, static_cast<int>(items.size()) + 2};
   if (FBar) {
     const std::vector<CellRect> cells = ItemCells(*FBar, FBarBox);
-    if (FIndex < static_cast<int>(cells.size())) box.col = cells[FIndex].col;
-    box.row = FBarBox.row + 1;
+    if (FIndex < static_cast<int>(cells.size())) {
+      box.col = cells[FIndex].col;
+      box.row = cells[FIndex].row + 1;
+    }
   } else {
-    // A popup opens at the pointer and stays on the screen, above the tray line.
+    // A popup opens at the pointer and stays above the tray line.
     box.row = std::min(box.row, FScreenRows - 1 - box.rows);
-    box.col = std::min(box.col, FScreenCols - box.cols);
   }
+  // Either stays on the screen.
+  box.col = std::min(box.col, FScreenCols - box.cols);
   box.col = std::max(box.col, 0);
   box.row = std::max(box.row, 0);
   return box;
@@ -200,7 +213,7 @@ void TtyMenus::DrawBar(CellGrid& grid, const TForm& form, CellRect bar, bool act
   for (std::size_t i = 0; i < items.size(); ++i) {
     const bool open = active && FBar == &form && static_cast<int>(i) == FIndex;
     const CellStyle& style = open ? kHighlight : items[i]->Enabled() ? kMenu : kDisabled;
-    grid.Text(cells[i].col, bar.row, " " + Text(*items[i]) + " ", style, bar);
+    grid.Text(cells[i].col, cells[i].row, " " + Text(*items[i]) + " ", style, bar);
   }
 }
 

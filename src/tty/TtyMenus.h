@@ -53,6 +53,10 @@ public:
   // Where the bar of a form lies: the desktop tells it before each drawing and pressing.
   void PlaceBar(const TForm& form, CellRect bar);
 
+  // The cells of a form's bar items in the bar's box, wrapped onto more lines where the bar
+  // is too narrow; and how many lines a bar of that width takes.
+  static std::vector<CellRect> ItemCells(const TForm& form, const CellRect& bar);
+  static int BarRows(const TForm& form, int cols);
   // The top items of a bar and the items of a list that a user can see.
   static std::vector<TMenuItem*> Shown(const TMenuItem& parent);
   // An item's text with its accelerator mark taken out, and the underlined letter.
@@ -66,8 +70,6 @@ private:
   void Choose(TMenuItem& item, TtyEventQueue& events);
   void Dismiss(TtyEventQueue& events);
   void Step(int direction);
-  // Bar items' columns, as drawn.
-  std::vector<CellRect> BarCells() const;
 
   TForm* FBar = nullptr;
   CellRect FBarBox;

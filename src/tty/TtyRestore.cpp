@@ -19,6 +19,7 @@ termios gSaved{};
 bool gHaveSaved = false;
 int gPipe[2] = {-1, -1};
 volatile std::sig_atomic_t gEnd = 0;
+volatile std::sig_atomic_t gContinued = 0;
 
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
@@ -29,6 +30,13 @@ void RestoreSafely() {
   if (gFd < 0) return;
   [[maybe_unused]] ssize_t written = ::write(gFd, kReset, sizeof kReset - 1);
   if (gHaveSaved) ::tcsetattr(gFd, TCSANOW, &gSaved);
+}
+
+void Wake() {
+  const int saved = errno;
+  char byte = 1;
+  [[maybe_unused]] ssize_t written = ::write(gPipe[1], &byte, 1);
+  errno = saved;
 }
 
 void OnCrash(int signal) {
@@ -49,10 +57,12 @@ void OnEnd(int signal) {
     return;
   }
   gEnd = 1;
-  const int saved = errno;
-  char byte = 1;
-  [[maybe_unused]] ssize_t written = ::write(gPipe[1], &byte, 1);
-  errno = saved;
+  Wake();
+}
+
+void OnContinue(int) {
+  gContinued = 1;
+  Wake();
 }
 
 void Handle(int signal, void (*handler)(int), struct sigaction& old) {
@@ -76,6 +86,7 @@ void Install(int fd) {
     Handle(signal, OnEnd, gOld[slot++]);
   for (int signal : kCrashSignals)
     Handle(signal, OnCrash, gOld[slot++]);
+  Handle(SIGCONT, OnContinue, gOld[slot]);
 }
 
 void Uninstall() {
@@ -84,6 +95,7 @@ void Uninstall() {
     ::sigaction(signal, &gOld[slot++], nullptr);
   for (int signal : kCrashSignals)
     ::sigaction(signal, &gOld[slot++], nullptr);
+  ::sigaction(SIGCONT, &gOld[slot], nullptr);
   gFd = -1;
 }
 
@@ -93,6 +105,12 @@ int WakeFd() {
 
 bool EndRequested() {
   return gEnd != 0;
+}
+
+bool TakeContinued() {
+  const bool continued = gContinued != 0;
+  gContinued = 0;
+  return continued;
 }
 
 void Drain() {

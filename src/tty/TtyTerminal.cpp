@@ -16,7 +16,8 @@ TtyTerminal::TtyTerminal() {
   FScreen = ::newterm(nullptr, stdout, stdin);
   if (!FScreen) throw std::runtime_error("velmora: this terminal is not known to terminfo");
   TtyRestore::Install(STDOUT_FILENO);
-  ::raw();
+  // Keys one at a time, but Ctrl+C still ends the program (as SIGINT) and Ctrl+Z still stops it.
+  ::cbreak();
   ::noecho();
   ::nonl();
   ::curs_set(0);
