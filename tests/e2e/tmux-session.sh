@@ -1,7 +1,7 @@
 # Shared by the terminal end-to-end tests (sourced, not run): a tmux server of their own on a
 # private socket, one pane with a plain shell in it, the program started from that shell in a
-# fresh directory with --terminal, and helpers that read the pane as a user would. Everything
-# started here is stopped on exit, pass or fail.
+# fresh directory (with --terminal unless a test leaves it out), and helpers that read the pane
+# as a user would. Everything started here is stopped on exit, pass or fail.
 #
 # A test script does:  source tmux-session.sh; tty_session "$@" 80 24; start_main "85 80 90"; ...
 # Its arguments are the velmora executable and the artifacts directory.
@@ -30,9 +30,10 @@ tty_session() {
   RUN_DIR=$E2E_DIR/run
   mkdir -p "$RUN_DIR" "$E2E_DIR/home"
   # No display of any kind may be reached, nor the tmux of whoever runs the tests.
-  unset DISPLAY WAYLAND_DISPLAY SWAYSOCK TMUX TMUX_PANE DBUS_SESSION_BUS_ADDRESS
+  unset DISPLAY WAYLAND_DISPLAY SWAYSOCK QT_QPA_PLATFORM TMUX TMUX_PANE DBUS_SESSION_BUS_ADDRESS
   export HOME=$E2E_DIR/home LANG=C.UTF-8 LC_ALL=C.UTF-8
   TTY_SOCKET=$E2E_DIR/tmux.sock
+  TTY_ARGS=(--terminal)
   trap tty_stop EXIT
   trap 'fail "stopped by a signal or by the watchdog"' INT TERM HUP
   e2e_watchdog
@@ -82,9 +83,10 @@ type_line() {
 # pane FORMAT: a tmux format of the pane, e.g. '#{alternate_on}'.
 pane() { tmx display -p -t e2e "$1"; }
 
-# start_velmora [NAME=VALUE...] [-- ARG...]: typed at the shell's prompt: the program with
-# --terminal in RUN_DIR, with extra environment and arguments. Its error output goes to a file
-# (it would garble the screen); its exit status lands in $E2E_DIR/rc when it ends.
+# start_velmora [NAME=VALUE...] [-- ARG...]: typed at the shell's prompt: the program in RUN_DIR
+# with TTY_ARGS (--terminal unless a test says otherwise), extra environment and arguments. Its
+# error output goes to a file (it would garble the screen); its exit status lands in
+# $E2E_DIR/rc when it ends.
 start_velmora() {
   local env=() script=$E2E_DIR/run.sh
   while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -96,7 +98,7 @@ start_velmora() {
   {
     echo "echo \$\$ >$(printf %q "$E2E_DIR/pid")"
     printf 'exec env'
-    printf ' %q' "${env[@]}" "$VELMORA" --terminal "$@"
+    printf ' %q' "${env[@]}" "$VELMORA" "${TTY_ARGS[@]}" "$@"
     printf ' 2>%q\n' "$E2E_DIR/velmora.err"
   } >"$script"
   type_line "sh $script; echo \$? >$E2E_DIR/rc"

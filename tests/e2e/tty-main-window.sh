@@ -2,10 +2,14 @@
 # The main window in a terminal of the size given (columns rows): its frame flush with the
 # right edge and with the bottom row, whose tray line stands over it as a taskbar does (the
 # placement uses the whole screen); the three readings of the resource file in their captions
-# and on their gauges, and following the file as it changes.
+# and on their gauges, and following the file as it changes. Arguments after the size are the
+# program's command line: without --terminal it finds the terminal by itself, as there is no
+# display.
 source "$(dirname "$0")/tmux-session.sh"
 tty_session "$1" "$2" "$3" "$4"
 cols=$3 rows=$4
+TTY_ARGS=("${@:5}")
+log "command line: velmora ${TTY_ARGS[*]}"
 
 start_main "85 80 90"
 read -r left top right bottom < <(wait_box 10 "$MAIN_CAPTION")
