@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The terminal given back as it was: after a normal exit (Alt+F4 on the main window, exit
-# status 0) and after SIGTERM, the pane has left the alternate screen, shows its cursor, reports
-# no mouse, has the line settings it had before (stty), and the shell's prompt takes a command
-# and shows both the line typed and its output.
+# status 0) and after the signals that end the program, a crash's included, the pane has left
+# the alternate screen, shows its cursor, reports no mouse, has the line settings it had before
+# (stty), and the shell's prompt takes a command and shows both the line typed and its output.
 source "$(dirname "$0")/tmux-session.sh"
 tty_session "$@" 80 24
 
@@ -28,17 +28,26 @@ terminal_given_back() {
   wait_until 5 answered || fail "after $1 the prompt does not echo what is typed or its output"
 }
 
+# While it runs: the alternate screen, no cursor, mouse reports; each must be undone.
+running() {
+  wait_until 5 is_state "1 0 1" || fail "while velmora runs the pane is at '$(pane "$STATE")', not '1 0 1'"
+}
+
 start_main "85 80 90"
-wait_until 5 is_state "1 0 1" || log "note: while running the pane is at '$(pane "$STATE")'"
+running
 keys M-F4
 wait_velmora_exit 10
 [ "$VELMORA_EXIT" -eq 0 ] || fail "velmora ended with status $VELMORA_EXIT on Alt+F4"
 [ -s "$RUN_DIR/gravlin.ini" ] || fail "no gravlin.ini after the close"
 terminal_given_back "the close"
 
-start_main "85 80 90"
-kill -TERM "$VELMORA_PID"
-wait_velmora_exit 10
-log "exit status after SIGTERM: $VELMORA_EXIT"
-terminal_given_back "SIGTERM"
+# Signals that end it, a crash's among them (sent, as a fault of ours would raise them).
+for signal in TERM INT HUP SEGV ABRT; do
+  start_main "85 80 90"
+  running
+  kill -"$signal" "$VELMORA_PID"
+  wait_velmora_exit 10
+  log "exit status after SIG$signal: $VELMORA_EXIT"
+  terminal_given_back "SIG$signal"
+done
 log "pass"
