@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // Half a full-width character is never drawn: a blank stands in.
                     Clip{"wide cut", {0, 0, 3, 1}, 0, "残り", "残 ......."},
                     Clip{"wide at the grid's end", {0, 0, 10, 1}, 9, "残", "......... "},
-                    Clip{"box on another row", {0, 1, 10, 1}, 0, "abc", ".........."}));
+                    Clip{"box on another row", {0, 1, 10, 1}, 0, "abc", ".........."},
+                    // Never sent to the terminal as it is.
+                    Clip{"a line separator", {0, 0, 10, 1}, 0, "a\u2028b", "a\uFFFDb......."}));
 
 TEST(CellGridTest, OverwritingHalfAFullWidthCharacterBlanksTheOtherHalf) {
   CellGrid grid(6, 1);
