@@ -4,17 +4,11 @@
 #include "tty/CellGrid.h"
 #include "tty/CellText.h"
 
+#include "TtyTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// A row as text, the right halves of full-width characters left out.
-std::string Row(const CellGrid& grid, int row) {
-  std::string out;
-  for (int col = 0; col < grid.Cols(); ++col)
-    if (char32_t code = grid.At(col, row).code) AppendUtf8(out, code);
-  return out;
-}
 
 struct Width {
   const char* text;
