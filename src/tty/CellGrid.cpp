@@ -39,6 +39,7 @@ void CellGrid::Put(int col, int row, char32_t code, const CellStyle& style, cons
   const CellRect box = clip.Intersect(Bounds());
   const int cells = CharCells(code);
   if (cells == 0 || !box.Contains(col, row)) return;
+  code = Shown(code);
   if (cells == 2 && !box.Contains(col + 1, row)) code = U' ';
   Unsplit(col, row);
   FCells[Index(col, row)] = Cell{code, style};

@@ -58,6 +58,10 @@ int CharCells(char32_t code) {
   return cells < 0 ? 1 : cells;
 }
 
+char32_t Shown(char32_t code) {
+  return ::wcwidth(static_cast<wchar_t>(code)) < 0 ? U'\uFFFD' : code;
+}
+
 int TextCells(std::string_view text) {
   int cells = 0;
   for (char32_t code : DecodeUtf8(text))

@@ -13,6 +13,9 @@ void AppendUtf8(std::string& out, char32_t code);
 // control characters (which are never written), else 1. Measured with wcwidth in a UTF-8
 // locale.
 int CharCells(char32_t code);
+// What is written for a character that takes cells: itself, or U+FFFD for one the locale does
+// not count printable (a line separator, an unassigned code), never sent to the terminal.
+char32_t Shown(char32_t code);
 int TextCells(std::string_view text);
 
 // A line cut into pieces of at most width cells, never inside a character; a piece keeps at

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <termios.h>
@@ -78,6 +79,9 @@ void Handle(int signal, void (*handler)(int), struct sigaction& old) {
 namespace TtyRestore {
 
 void Install(int fd) {
+  // A way out past the destructors (std::exit anywhere) still gives the terminal back.
+  static const bool atExit = std::atexit(RestoreSafely) == 0;
+  (void)atExit;
   gFd = fd;
   gHaveSaved = ::tcgetattr(fd, &gSaved) == 0;
   if (gPipe[0] < 0 && ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) gPipe[0] = gPipe[1] = -1;

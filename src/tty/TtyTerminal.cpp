@@ -15,6 +15,14 @@ TtyTerminal::TtyTerminal() {
   ::set_escdelay(25);
   FScreen = ::newterm(nullptr, stdout, stdin);
   if (!FScreen) throw std::runtime_error("velmora: this terminal is not known to terminfo");
+  // Every cell is written at its place: a terminal that cannot move its cursor (dumb) cannot
+  // show a window.
+  const char* cursorAddress = ::tigetstr(const_cast<char*>("cup"));
+  if (!cursorAddress || cursorAddress == reinterpret_cast<char*>(-1)) {
+    ::endwin();
+    ::delscreen(FScreen);
+    throw std::runtime_error("velmora: this terminal cannot place its cursor");
+  }
   TtyRestore::Install(STDOUT_FILENO);
   // Keys one at a time, but Ctrl+C still ends the program (as SIGINT) and Ctrl+Z still stops it.
   ::cbreak();

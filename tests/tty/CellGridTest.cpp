@@ -4,17 +4,11 @@
 #include "tty/CellGrid.h"
 #include "tty/CellText.h"
 
+#include "TtyTestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// A row as text, the right halves of full-width characters left out.
-std::string Row(const CellGrid& grid, int row) {
-  std::string out;
-  for (int col = 0; col < grid.Cols(); ++col)
-    if (char32_t code = grid.At(col, row).code) AppendUtf8(out, code);
-  return out;
-}
 
 struct Width {
   const char* text;
@@ -77,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // Half a full-width character is never drawn: a blank stands in.
                     Clip{"wide cut", {0, 0, 3, 1}, 0, "残り", "残 ......."},
                     Clip{"wide at the grid's end", {0, 0, 10, 1}, 9, "残", "......... "},
-                    Clip{"box on another row", {0, 1, 10, 1}, 0, "abc", ".........."}));
+                    Clip{"box on another row", {0, 1, 10, 1}, 0, "abc", ".........."},
+                    // Never sent to the terminal as it is.
+                    Clip{"a line separator", {0, 0, 10, 1}, 0, "a\u2028b", "a\uFFFDb......."}));
 
 TEST(CellGridTest, OverwritingHalfAFullWidthCharacterBlanksTheOtherHalf) {
   CellGrid grid(6, 1);

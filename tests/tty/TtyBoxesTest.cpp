@@ -5,25 +5,11 @@
 #include "tty/CellText.h"
 #include "tty/TtyEventQueue.h"
 
-#include "RecordingSink.h"
+#include "TtyTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Row(const CellGrid& grid, int row) {
-  std::string out;
-  for (int col = 0; col < grid.Cols(); ++col)
-    if (char32_t code = grid.At(col, row).code) AppendUtf8(out, code);
-  return out;
-}
-
-std::vector<std::string> Delivered(TtyEventQueue& events) {
-  RecordingSink sink;
-  while (!events.Empty())
-    events.DeliverOne(&sink);
-  return sink.events;
-}
 
 using Events = std::vector<std::string>;
 

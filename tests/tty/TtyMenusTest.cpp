@@ -6,7 +6,7 @@
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
 
-#include "RecordingSink.h"
+#include "TtyTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +33,7 @@ protected:
   }
 
   // What reached the sink since the last call.
-  std::vector<std::string> Delivered() {
-    RecordingSink sink;
-    while (!FEvents.Empty())
-      FEvents.DeliverOne(&sink);
-    return sink.events;
-  }
+  std::vector<std::string> Delivered() { return ::Delivered(FEvents); }
 
   TComponent FOwner{nullptr};
   TPopupMenu FPopup{nullptr};

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "tty/CellGrid.h"
+#include "tty/CellText.h"
+#include "tty/TtyEventQueue.h"
 #include "ui/Desktop.h"
 #include "ui/MenuItem.h"
 
 #include <string>
 #include <vector>
+
+// What the tests of the terminal desktop share: a sink that writes down what reaches it, one
+// line an event, and the text of a grid row.
 
 // A sink that writes down what reaches it, one line an event.
 class RecordingSink : public DesktopSink {
@@ -30,3 +36,19 @@ public:
     events.push_back("tray " + std::to_string(static_cast<int>(event)));
   }
 };
+
+// What a queue hands to a sink, one line an event; the queue is empty afterwards.
+inline std::vector<std::string> Delivered(TtyEventQueue& events) {
+  RecordingSink sink;
+  while (!events.Empty())
+    events.DeliverOne(&sink);
+  return sink.events;
+}
+
+// A row of a grid as text, the right halves of full-width characters left out.
+inline std::string Row(const CellGrid& grid, int row) {
+  std::string out;
+  for (int col = 0; col < grid.Cols(); ++col)
+    if (char32_t code = grid.At(col, row).code) AppendUtf8(out, code);
+  return out;
+}
