@@ -201,6 +201,12 @@ wait_text() {
   wait_until "$1" shows "$2" || fail "\"$2\" not on the screen within $1 s"
 }
 
+# wait_no_text SECONDS TEXT: until TEXT is nowhere on the screen.
+wait_no_text() {
+  gone_from_screen() { ! capture | grep -qF "$1"; }
+  wait_until "$1" gone_from_screen "$2" || fail "\"$2\" still on the screen after $1 s"
+}
+
 # open_settings: the settings dialog from the main window's menu bar, by keys: Alt+E opens the
 # menu "設定 (&E)", whose second item is "環境設定 (&E)...".
 open_settings() {
