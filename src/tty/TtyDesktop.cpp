@@ -80,10 +80,16 @@ void TtyDesktop::WaitAndDispatch() {
       FEvents.PushTimer(*timer);
     if (!FEvents.Empty()) continue;
     if (FDirty) Render();
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {TtyRestore::WakeFd(), POLLIN, 0}};
-    const int ready = ::poll(fds, fds[1].fd >= 0 ? 2 : 1, FTimers.Timeout(TtyTimers::Now()));
+    // A descriptor of -1 is passed over by poll.
+    pollfd fds[3] = {
+        {STDIN_FILENO, POLLIN, 0}, {TtyRestore::WakeFd(), POLLIN, 0}, {FStderr.Fd(), POLLIN, 0}};
+    const int ready = ::poll(fds, 3, FTimers.Timeout(TtyTimers::Now()));
     if (ready < 0 && errno != EINTR) FHungUp = true;
     TtyRestore::Drain();
+    if (std::optional<std::string> line = FStderr.Read()) {
+      FTray.SetNote(*line);
+      FDirty = true;
+    }
     if (TtyRestore::TakeContinued()) {
       FWriter.Invalidate();
       FDirty = true;

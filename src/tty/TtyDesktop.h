@@ -6,6 +6,7 @@
 #include "tty/TtyEventQueue.h"
 #include "tty/TtyMenus.h"
 #include "tty/TtyPeerFactory.h"
+#include "tty/TtyStderr.h"
 #include "tty/TtyTerminal.h"
 #include "tty/TtyTimers.h"
 #include "tty/TtyTray.h"
@@ -78,6 +79,8 @@ private:
   void PushTyping(TEdit& edit, std::function<std::string(const std::string&)> change);
 
   DesktopSink* FSink = nullptr;
+  // Before the terminal, so that what standard error kept is written after it is given back.
+  TtyStderr FStderr;
   std::unique_ptr<TtyTerminal> FTerminal;
   ScreenWriter FWriter;
   CellGrid FGrid;
