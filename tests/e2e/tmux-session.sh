@@ -192,7 +192,7 @@ tray_line() { screen_tool row "$(($(pane '#{pane_height}') - 1))"; }
 # artifacts, for the docs and for looking at.
 keep_capture() {
   capture >"$ARTIFACTS/$1.txt"
-  capture -e >"$ARTIFACTS/$1.ansi"
+  capture -e -N >"$ARTIFACTS/$1.ansi"
 }
 
 # wait_text SECONDS TEXT: until TEXT is somewhere on the screen.
