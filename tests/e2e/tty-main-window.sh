@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # The main window in a terminal of the size given (columns rows): its frame flush with the
 # right edge and with the bottom row, whose tray line stands over it as a taskbar does (the
-# placement uses the whole screen); the three readings of the resource file in their captions
-# and on their gauges, each gauge in its colour, and following the file as it changes. Arguments after the size are the
-# program's command line: without --terminal it finds the terminal by itself, as there is no
-# display.
+# placement uses the whole screen; in a terminal too small for it the window's left part is off
+# the screen); the three readings of the resource file in their captions and on their gauges,
+# each gauge in its colour, and following the file as it changes. Arguments after the size are
+# the program's command line: without --terminal it finds the terminal by itself, as there is
+# no display.
 source "$(dirname "$0")/tmux-session.sh"
 tty_session "$1" "$2" "$3" "$4"
 cols=$3 rows=$4
 TTY_ARGS=("${@:5}")
+# The caption's end: in a terminal narrower than the window its start is off the screen.
+caption=Ver0.11
 log "command line: velmora ${TTY_ARGS[*]}"
 
-start_main "85 80 90"
-read -r left top right bottom < <(wait_box 10 "$MAIN_CAPTION")
+start_reading "85 80 90"
+read -r left top right bottom < <(wait_box 10 "$caption")
 log "main window at cells $left,$top to $right,$bottom"
 [ "$right" -eq $((cols - 1)) ] || fail "the frame's right edge is in column $right, not $((cols - 1))"
 [ "$bottom" -eq $((rows - 1)) ] || fail "the frame's bottom edge is in row $bottom, not $((rows - 1))"
@@ -25,7 +28,7 @@ shows_twice() {
     [ "$(grep -o "$p%" <<<"$now" | wc -l)" -ge 2 ] || return 1
   done
 }
-readings_shown() { shows_twice "$(screen_tool inside "$MAIN_CAPTION")" "$@"; }
+readings_shown() { shows_twice "$(screen_tool inside "$caption")" "$@"; }
 wait_until 5 readings_shown 85 80 90 || fail "the readings 85 80 90 are not each shown twice"
 keep_capture "tty-main-window-${cols}x${rows}"
 
@@ -33,11 +36,11 @@ keep_capture "tty-main-window-${cols}x${rows}"
 # 24-bit, the nearest of 256 or of 8, whichever the terminal has.
 gauge_row() {
   local top i=0 line
-  read -r _ top _ _ < <(box "$MAIN_CAPTION")
+  read -r _ top _ _ < <(box "$caption")
   while IFS= read -r line; do
     i=$((i + 1))
     [ "$(sed 's/[ ▏▎▍▌▋▊▉█]//g' <<<"$line")" = "$1%" ] && echo $((top + i)) && return 0
-  done < <(screen_tool inside "$MAIN_CAPTION")
+  done < <(screen_tool inside "$caption")
   return 1
 }
 while read -r percent name codes; do

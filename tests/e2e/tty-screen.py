@@ -4,7 +4,8 @@
 The capture drops the second cell of a double-width character, so each line is turned back
 into cells first; every position below is a cell: column and row from 0.
 
-  tty-screen.py box CAPTION    the frame whose top line holds CAPTION: "LEFT TOP RIGHT BOTTOM"
+  tty-screen.py box CAPTION    the frame whose top line holds CAPTION: "LEFT TOP RIGHT BOTTOM",
+                               LEFT -1 where the screen's left edge cuts it off
   tty-screen.py inside CAPTION that frame's inside, one line a row, the frame's sides cut off
   tty-screen.py row N          row N as cells (a wide character then a blank)
 """
@@ -15,7 +16,7 @@ TOP_LEFT = set("┌╭╔┏╒╓┍┎")
 TOP_RIGHT = set("┐╮╗┓╕╖┑┒")
 BOTTOM_LEFT = set("└╰╚┗╘╙┕┖")
 BOTTOM_RIGHT = set("┘╯╝┛╛╜┙┚")
-SIDES = set("│║┃├╟┠┝╞")
+SIDES = set("│║┃┤╢┨┥╡")
 
 
 def cells(line):
@@ -46,21 +47,26 @@ def column_of(row, caption):
     return -1
 
 
+def cell(row, col):
+    return row[col] if 0 <= col < len(row) else " "
+
+
 def find_box(rows, caption):
+    """The frame whose top line holds caption; its left is -1 when no corner stands left of the
+    caption: the screen's left edge cuts the frame off."""
     last_row = len(rows) - 1
     for top, row in enumerate(rows):
         start = column_of(row, caption)
         if start < 0:
             continue
-        left = next((c for c in range(start, -1, -1) if row[c] in TOP_LEFT), -1)
         right = next((c for c in range(start, len(row)) if row[c] in TOP_RIGHT), -1)
-        if left < 0 or right < 0:
+        left = next((c for c in range(start, -1, -1) if row[c] in TOP_LEFT), -1)
+        if right < 0:
             continue
         for bottom in range(top + 1, len(rows)):
-            below = rows[bottom]
-            side = below[left] if left < len(below) else " "
-            if side in BOTTOM_LEFT:
-                if right < len(below) and below[right] in BOTTOM_RIGHT:
+            side = cell(rows[bottom], right)
+            if side in BOTTOM_RIGHT:
+                if left < 0 or cell(rows[bottom], left) in BOTTOM_LEFT:
                     return left, top, right, bottom
                 break
             if side not in SIDES:
