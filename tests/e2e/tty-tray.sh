@@ -2,6 +2,7 @@
 # The tray line: F9 minimises the main window to the terminal's bottom row, which then shows
 # the tip with the three readings, following them; F10 opens the tray menu there, and only
 # there; Enter brings the window back where it was, and the tip leaves the tray line again.
+# Started with /m the program goes there by itself.
 source "$(dirname "$0")/tmux-session.sh"
 tty_session "$@" 80 24
 
@@ -36,4 +37,11 @@ keys Enter
 after=$(wait_box 5 "$MAIN_CAPTION")
 [ "$after" = "$before" ] || fail "the window came back at cells $after, not at $before"
 wait_until 5 tip_gone || fail "the tip stayed on the tray line after the restore: $(tray_line)"
+
+# Started with /m, the program goes to the tray line by itself about a second after start.
+keys M-F4
+wait_velmora_exit 10
+start_reading "85 80 90" -- /m
+wait_until 10 tip_shown "Sys:85% GDI:80% USER:90%" || fail "/m did not send the program to the tray line"
+! has_box "$MAIN_CAPTION" || fail "after /m the main window is still shown"
 log "pass"
