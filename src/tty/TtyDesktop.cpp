@@ -76,13 +76,12 @@ void TtyDesktop::WaitAndDispatch() {
   for (;;) {
     if (TtyRestore::EndRequested() || FHungUp) throw SessionEnd();
     if (!FEvents.Empty()) return FEvents.DeliverOne(FSink);
-    for (TTimer* timer : FTimers.Due(TtyTimers::Now()))
-      FEvents.PushTimer(*timer);
-    if (!FEvents.Empty()) continue;
     if (FDirty) Render();
     // A descriptor of -1 is passed over by poll.
     pollfd fds[3] = {
         {STDIN_FILENO, POLLIN, 0}, {TtyRestore::WakeFd(), POLLIN, 0}, {FStderr.Fd(), POLLIN, 0}};
+    // Input is looked at in every round, also when a timer is due already (timeout 0): timers
+    // that are always due (a tick slower than its interval) never starve the keys.
     const int ready = ::poll(fds, 3, FTimers.Timeout(TtyTimers::Now()));
     if (ready < 0 && errno != EINTR) FHungUp = true;
     TtyRestore::Drain();
@@ -101,6 +100,8 @@ void TtyDesktop::WaitAndDispatch() {
     if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
         !(fds[0].revents & POLLIN))
       FHungUp = true;
+    for (TTimer* timer : FTimers.Due(TtyTimers::Now()))
+      FEvents.PushTimer(*timer);
   }
 }
 

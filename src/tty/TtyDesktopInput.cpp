@@ -40,7 +40,8 @@ void TtyDesktop::HandleKey(const TtyKey& key) {
   using K = TtyKey::Kind;
   if (FMenus.Open()) {
     if (key.kind == K::Key) FMenus.Key(key.key, FEvents);
-    if (key.kind == K::Alt || key.kind == K::Char)
+    // Underlined letters are ASCII; any other character chooses nothing.
+    if ((key.kind == K::Alt || key.kind == K::Char) && key.code < 0x80)
       FMenus.Letter(static_cast<char>(key.code | 0x20), FEvents);
     if (key.kind == K::Menu) FMenus.Key(TKey::Escape, FEvents);
     return;

@@ -7,9 +7,6 @@
 // A page of a page control: its controls only; the page control draws the rest.
 class TtyTabSheet : public TtyPeer {
 public:
-  explicit TtyTabSheet(TTabSheet& model) : TtyPeer(model), FModel(model) {}
+  explicit TtyTabSheet(TTabSheet& model) : TtyPeer(model) {}
   void Draw(const TtyCanvas& canvas) override;
-
-private:
-  TTabSheet& FModel;
 };

@@ -14,11 +14,13 @@ void TtyTray::Click(bool right, int screenRow, TtyEventQueue& events) const {
   if (!FIcon) return;
   TTrayIcon* icon = FIcon;
   using M = DesktopSink::TrayMouse;
-  const int x = kCellWidth / 2, y = screenRow * kCellHeight + kCellHeight / 2;
+  // The middle of the icon's cell.
+  const int y = screenRow * kCellHeight + kCellHeight / 2;
   const M down = right ? M::RightDown : M::LeftDown, up = right ? M::RightUp : M::LeftUp;
   for (M event : {down, up})
-    events.Push(
-        icon, [icon, event, x, y](DesktopSink& sink) { sink.TrayMouseEvent(*icon, event, x, y); });
+    events.Push(icon, [icon, event, y](DesktopSink& sink) {
+      sink.TrayMouseEvent(*icon, event, kCellWidth / 2, y);
+    });
 }
 
 void TtyTray::Draw(CellGrid& grid, bool hyperlinks) const {
