@@ -207,10 +207,17 @@ wait_no_text() {
   wait_until "$1" gone_from_screen "$2" || fail "\"$2\" still on the screen after $1 s"
 }
 
-# open_settings: the settings dialog from the main window's menu bar, by keys: Alt+E opens the
-# menu "設定 (&E)", whose second item is "環境設定 (&E)...".
+# open_settings [f10]: the settings dialog from the main window's menu bar, by keys: Alt+E
+# opens the menu "設定 (&E)" (with f10: F10 opens the first menu, "ファイル (&F)", and Right
+# the next), whose second item is "環境設定 (&E)...".
 open_settings() {
-  keys M-e
+  if [ "${1:-}" = f10 ]; then
+    keys F10
+    wait_text 5 "終了 (E)"
+    keys Right
+  else
+    keys M-e
+  fi
   wait_text 5 "環境設定"
   keys Down Enter
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A terminal resize is a change of the screen: the tray line moves to the new bottom row at
-# once, the main window stays where it is, and the next placement (the settings dialog's OK)
-# puts it into the bottom-right corner of the new size; the same for a shrink that leaves the
-# window partly off the screen (but its menu "設定" still on it).
+# once, the main window stays where it is, and the next placement (the settings dialog's OK,
+# the dialog opened by F10 and the arrows) puts it into the bottom-right corner of the new
+# size; the same for a shrink that leaves the window partly off the screen (but its menus on it).
 source "$(dirname "$0")/tmux-session.sh"
 tty_session "$@" 80 24
 
@@ -21,7 +21,7 @@ for size in "120 40" "110 36"; do
     [ "$(box "$MAIN_CAPTION")" = "$before" ] || fail "the window moved before any placement: $(box "$MAIN_CAPTION")"
   fi
 
-  open_settings
+  open_settings f10
   wait_box 5 SetDialog >/dev/null
   keys Enter
   wait_gone 5 SetDialog
