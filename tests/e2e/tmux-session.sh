@@ -80,6 +80,19 @@ type_line() {
   tmx send-keys -t e2e Enter
 }
 
+# click COLUMN ROW [right]: a mouse press and release on that cell (from 0), as the terminal
+# reports them in the encoding tmux's terminfo entry names (X10: a byte each, 32 + the value;
+# cells beyond 222 cannot be told).
+click() {
+  local button=0
+  [ "${3:-}" = right ] && button=2
+  byte() { printf "\\$(printf %03o "$1")"; }
+  local at
+  at=$(byte $((33 + $1)))$(byte $((33 + $2)))
+  tmx send-keys -t e2e -l "$(printf '\e[M')$(byte $((32 + button)))$at"
+  tmx send-keys -t e2e -l "$(printf '\e[M#')$at"
+}
+
 # pane FORMAT: a tmux format of the pane, e.g. '#{alternate_on}'.
 pane() { tmx display -p -t e2e "$1"; }
 

@@ -2,7 +2,7 @@
 # The tray line: F9 minimises the main window to the terminal's bottom row, which then shows
 # the tip with the three readings, following them; F10 opens the tray menu there, and only
 # there; Enter brings the window back where it was, and the tip leaves the tray line again.
-# Started with /m the program goes there by itself.
+# Started with /m the program goes there by itself; the mouse works there too.
 source "$(dirname "$0")/tmux-session.sh"
 tty_session "$@" 80 24
 
@@ -44,4 +44,13 @@ wait_velmora_exit 10
 start_reading "85 80 90" -- /m
 wait_until 10 tip_shown "Sys:85% GDI:80% USER:90%" || fail "/m did not send the program to the tray line"
 ! has_box "$MAIN_CAPTION" || fail "after /m the main window is still shown"
+
+# The mouse on the tray line: a right click opens the tray menu, a left click on the icon
+# brings the window back.
+click 0 23 right
+wait_text 5 "元の大きさに戻す (R)"
+keys Escape
+wait_no_text 5 "元の大きさに戻す (R)"
+click 0 23
+wait_box 5 "$MAIN_CAPTION" >/dev/null
 log "pass"
