@@ -147,6 +147,7 @@ void TtyDesktop::DestroyPeer(TControl& control) {
   FPeers.erase(&control);
   std::erase(FWindows, &control);
   if (FMenus.BarForm() == &control) FMenus.Close();
+  if (FDrag && FDrag->form == &control) FDrag.reset();
 }
 
 void TtyDesktop::Raise(TForm& form) {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +75,8 @@ private:
   void HandleMouse(const TtyMouse& mouse);
   void WindowKey(TForm& form, const TtyKey& key);
   void WindowMouse(TForm& form, const TtyMouse& mouse);
+  // A window dragged by its caption line moves where the button is let go.
+  void EndDrag(const TtyMouse& mouse);
   void PushKey(TForm& form, TKey key);
   // Typing into an edit: change makes the new text from the text the edit has then.
   void PushTyping(TEdit& edit, std::function<std::string(const std::string&)> change);
@@ -93,6 +96,11 @@ private:
   TtyMenus FMenus;
   TtyBoxes FBoxes;
   TtyTray FTray;
+  struct Drag {
+    TForm* form;
+    int col, row;
+  };
+  std::optional<Drag> FDrag;
   bool FHyperlinks = false;
   bool FDirty = true;
   bool FHungUp = false;
