@@ -18,13 +18,13 @@
 #include <unordered_map>
 #include <vector>
 
+class TEdit;
+
 // The desktop in a character terminal: every window a framed box of cells (a cell is 8 x 16
 // pixels of the designs), stacked in order, with the tray on the bottom line. Input and timers
 // wait in one poll on the terminal, so a program that waits costs nothing; each call of
 // WaitAndDispatch hands one event to the sink, as on the other desktops. The terminal is
 // given back when the desktop ends (and on a signal, see TtyRestore).
-class TEdit;
-
 class TtyDesktop : public Desktop {
 public:
   // Takes the terminal; throws std::runtime_error when there is none to take.
