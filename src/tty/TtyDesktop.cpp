@@ -147,6 +147,7 @@ void TtyDesktop::DestroyPeer(TControl& control) {
   FPeers.erase(&control);
   std::erase(FWindows, &control);
   if (FMenus.BarForm() == &control) FMenus.Close();
+  if (FDrag && FDrag->form == &control) FDrag.reset();
 }
 
 void TtyDesktop::Raise(TForm& form) {
@@ -256,6 +257,7 @@ void TtyDesktop::Render() {
   FGrid.Clear(kBackground);
   FMenus.SetScreen(FGrid.Cols(), FGrid.Rows());
   TForm* active = FBoxes.Any() || FMenus.Popup() ? nullptr : Active();
+  std::optional<CellRect> caret;
   for (TForm* form : Stack()) {
     const CellRect outer = Outer(*form);
     TtyPeer& peer = *FPeers.at(form);
@@ -274,13 +276,19 @@ void TtyDesktop::Render() {
            {client.x + child->Left(), client.y + child->Top(), child->Width(), child->Height()},
            inside, [&](TControl& control, TtyPeer& drawn, PixelBox, CellRect box, CellRect clip) {
              const bool focused = keys && form->ActiveControl() == &control;
+             if (focused && !clip.Empty()) caret = clip;
              drawn.Draw(TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors()});
            });
   }
   FBoxes.Draw(FGrid);
   FMenus.DrawList(FGrid);
   FTray.Draw(FGrid, FHyperlinks);
-  FTerminal->Write(FWriter.Frame(FGrid));
+  // The cursor stays hidden, but stands on the focused control, where tools that follow it
+  // (a braille display, a screen magnifier) look.
+  std::string frame = FWriter.Frame(FGrid);
+  if (caret)
+    frame += "\x1b[" + std::to_string(caret->row + 1) + ";" + std::to_string(caret->col + 1) + "H";
+  FTerminal->Write(frame);
 }
 
 // --- popup menus, timers, boxes, tray, links ---

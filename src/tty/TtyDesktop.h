@@ -14,16 +14,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
+
+class TEdit;
 
 // The desktop in a character terminal: every window a framed box of cells (a cell is 8 x 16
 // pixels of the designs), stacked in order, with the tray on the bottom line. Input and timers
 // wait in one poll on the terminal, so a program that waits costs nothing; each call of
 // WaitAndDispatch hands one event to the sink, as on the other desktops. The terminal is
 // given back when the desktop ends (and on a signal, see TtyRestore).
-class TEdit;
-
 class TtyDesktop : public Desktop {
 public:
   // Takes the terminal; throws std::runtime_error when there is none to take.
@@ -74,6 +75,8 @@ private:
   void HandleMouse(const TtyMouse& mouse);
   void WindowKey(TForm& form, const TtyKey& key);
   void WindowMouse(TForm& form, const TtyMouse& mouse);
+  // A window dragged by its caption line moves where the button is let go.
+  void EndDrag(const TtyMouse& mouse);
   void PushKey(TForm& form, TKey key);
   // Typing into an edit: change makes the new text from the text the edit has then.
   void PushTyping(TEdit& edit, std::function<std::string(const std::string&)> change);
@@ -93,6 +96,11 @@ private:
   TtyMenus FMenus;
   TtyBoxes FBoxes;
   TtyTray FTray;
+  struct Drag {
+    TForm* form;
+    int col, row;
+  };
+  std::optional<Drag> FDrag;
   bool FHyperlinks = false;
   bool FDirty = true;
   bool FHungUp = false;

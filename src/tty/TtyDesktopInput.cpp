@@ -8,6 +8,8 @@
 #include "ui/MenuItem.h"
 #include "ui/PageControl.h"
 
+#include <algorithm>
+
 // The user's keys and mouse presses, routed as the layer expects them: to an open menu or box
 // first, then to the window on top.
 
@@ -143,6 +145,8 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
 }
 
 void TtyDesktop::HandleMouse(const TtyMouse& mouse) {
+  if (mouse.button == TtyMouse::Button::LeftRelease) return EndDrag(mouse);
+  FDrag.reset();
   if (FMenus.Open() && FMenus.Mouse(mouse, FEvents)) return;
   if (FBoxes.Any()) return FBoxes.Mouse(mouse, FEvents, FGrid.Cols(), FGrid.Rows());
   if (FTray.Icon() && mouse.row == FTerminal->Rows() - 1) {
@@ -167,6 +171,10 @@ void TtyDesktop::WindowMouse(TForm& form, const TtyMouse& mouse) {
       return FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
     if (TtyFormPeer::MinimizeCells(form, outer).Contains(mouse.col, mouse.row))
       return FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
+    if (mouse.row == outer.row && form.BorderStyle() != TBorderStyle::bsNone) {
+      FDrag = Drag{&form, mouse.col, mouse.row};
+      return;
+    }
     if (const CellRect bar = BarCells(form); bar.Contains(mouse.col, mouse.row)) {
       FMenus.PlaceBar(form, bar);
       const std::vector<CellRect> cells = TtyMenus::ItemCells(form, bar);
@@ -196,4 +204,21 @@ void TtyDesktop::WindowMouse(TForm& form, const TtyMouse& mouse) {
            }
          });
   if (hit && hit->EnabledInTree()) FPeers.at(hit)->Press(mouse, hitBox, FEvents);
+}
+
+void TtyDesktop::EndDrag(const TtyMouse& mouse) {
+  if (!FDrag) return;
+  const Drag drag = *FDrag;
+  FDrag.reset();
+  // The window may have gone, or a box may have come, while the button was down.
+  if (std::ranges::find(FWindows, drag.form) == FWindows.end() || !drag.form->Visible() ||
+      !drag.form->Enabled() || FBoxes.Any())
+    return;
+  const int dx = (mouse.col - drag.col) * kCellWidth, dy = (mouse.row - drag.row) * kCellHeight;
+  if (dx == 0 && dy == 0) return;
+  TForm* target = drag.form;
+  // From where the window is when this is delivered.
+  FEvents.Push(target, [target, dx, dy](DesktopSink& sink) {
+    sink.FormMoved(*target, target->Left() + dx, target->Top() + dy);
+  });
 }

@@ -36,7 +36,9 @@ TtyTerminal::TtyTerminal() {
   ::keypad(FInput, TRUE);
   ::nodelay(FInput, TRUE);
   ::mouseinterval(0);
-  ::mousemask(BUTTON1_PRESSED | BUTTON3_PRESSED | BUTTON4_PRESSED | BUTTON5_PRESSED, nullptr);
+  ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON4_PRESSED |
+                  BUTTON5_PRESSED,
+              nullptr);
   ::refresh();
 }
 
@@ -99,6 +101,8 @@ std::optional<TtyInput> TtyTerminal::Read() {
       input.mouse.button = B::WheelDown;
     else if (event.bstate & BUTTON1_PRESSED)
       input.mouse.button = B::Left;
+    else if (event.bstate & BUTTON1_RELEASED)
+      input.mouse.button = B::LeftRelease;
     else
       return TtyInput{};
   }

@@ -9,9 +9,9 @@
 struct _win_st;
 struct screen;
 
-// A press of the mouse at a cell.
+// A press of the mouse at a cell, or the left button's release (the end of a drag).
 struct TtyMouse {
-  enum class Button { Left, Right, WheelUp, WheelDown };
+  enum class Button { Left, Right, WheelUp, WheelDown, LeftRelease };
   Button button = Button::Left;
   int col = 0, row = 0;
 };

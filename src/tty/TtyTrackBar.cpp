@@ -7,11 +7,11 @@
 
 namespace {
 
-// The cell of the thumb for a position, and the position of a cell, over the usable width.
-int ThumbCol(const TTrackBar& bar, int cols) {
+// The column of a value in a bar of that many cells.
+int ColumnOf(const TTrackBar& bar, long long value, int cols) {
   const long long span = static_cast<long long>(bar.Max()) - bar.Min();
   if (span <= 0 || cols <= 1) return 0;
-  return static_cast<int>((static_cast<long long>(bar.Position()) - bar.Min()) * (cols - 1) / span);
+  return static_cast<int>((value - bar.Min()) * (cols - 1) / span);
 }
 
 } // namespace
@@ -22,11 +22,17 @@ void TtyTrackBar::Draw(const TtyCanvas& canvas) {
   canvas.Fill({0, 0, cols, 1}, canvas.style, U'─');
   CellStyle thumb = canvas.style;
   thumb.reverse = canvas.focused;
-  canvas.Put(ThumbCol(FModel, cols), 0, U'█', thumb);
+  canvas.Put(ColumnOf(FModel, FModel.Position(), cols), 0, U'█', thumb);
   if (FModel.TickStyle() == TTickStyle::tsNone || canvas.box.rows < 2) return;
-  // Manual ticks: the two ends only; automatic ones at every step that has room.
+  // Manual ticks: the two ends only (the program adds none); automatic ones at every
+  // Frequency, at most one a cell.
   canvas.Put(0, 1, U'╵', canvas.style);
   canvas.Put(cols - 1, 1, U'╵', canvas.style);
+  if (FModel.TickStyle() != TTickStyle::tsAuto || FModel.Frequency() <= 0) return;
+  const long long span = static_cast<long long>(FModel.Max()) - FModel.Min();
+  const long long step = std::max<long long>(FModel.Frequency(), span / std::max(cols, 1));
+  for (long long value = FModel.Min(); step > 0 && value <= FModel.Max(); value += step)
+    canvas.Put(ColumnOf(FModel, value, cols), 1, U'╵', canvas.style);
 }
 
 void TtyTrackBar::Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) {
