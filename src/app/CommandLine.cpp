@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view kHelp = R"(Usage: velmora [/m]
+constexpr std::string_view kHelp = R"(Usage: velmora [--terminal] [/m]
        velmora --help | --version
 
 Shows how much of the system's resources is still free, as three bars in its window, in the
@@ -12,6 +12,8 @@ tooltip and the menu of its tray icon, and warns when the system reading falls t
 and 10 %. The settings are kept in gravlin.ini in the current directory.
 
   /m          go to the notification area one second after start
+  --terminal  run in this terminal instead of on a display (also the choice when there is
+              no display and standard input and output are a terminal)
   --help      print this help and exit
   --version   print the version and exit
 
@@ -19,6 +21,15 @@ Environment:
   VELMORA_RESOURCES   a file of three numbers to show instead of the kernel's counters
   VELMORA_REGISTRY    a text file of registry values to use instead of the system's
   VELMORA_TRAY_WAIT   seconds to wait at start-up for a notification area (default 30)
+
+In the terminal a cell stands for 8 x 16 pixels, the bottom line is the tray, and the mouse
+works where the terminal reports it. Keys: Tab and Shift+Tab move the focus; Enter presses the
+default button, Escape the cancel button or closes a menu; F10 or Alt with the underlined
+letter opens the menu bar, the arrows and Enter choose; F9 minimises the window (when it has a
+minimise box); Alt+F4 or Ctrl+W closes it (when it has a close box); Space toggles check boxes
+and presses buttons; the arrows move track bars, up-downs, radio groups and page tabs
+(Ctrl+PageUp and Ctrl+PageDown change pages too). In the tray, Enter restores the program and
+F10 opens the tray menu.
 
 See velmora(1) for the readings, the settings and the warnings.
 )";
@@ -37,4 +48,18 @@ std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::FILE
     return std::nullopt;
   const bool written = std::fwrite(answer.data(), 1, answer.size(), out) == answer.size();
   return written && std::fflush(out) == 0 ? 0 : 1;
+}
+
+DesktopKind ChooseDesktop(const std::vector<std::string>& args, bool displayNamed,
+                          bool onTerminal) {
+  for (const std::string& arg : args)
+    if (arg == "--terminal") return DesktopKind::Terminal;
+  return !displayNamed && onTerminal ? DesktopKind::Terminal : DesktopKind::Screen;
+}
+
+std::vector<std::string> ProgramArguments(const std::vector<std::string>& args) {
+  std::vector<std::string> kept;
+  for (const std::string& arg : args)
+    if (arg != "--terminal") kept.push_back(arg);
+  return kept;
 }

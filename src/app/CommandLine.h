@@ -2,9 +2,22 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 // The two questions a Linux user asks of any program before running it: "--help" and
 // "--version" as the first argument print their answer to out, and the result is the exit
 // code (0, or 1 when out could not be written). Any other command line gives nothing: the
 // program runs with it unchanged, "/m" included.
 std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::FILE* out);
+
+// Where the program shows its windows: on a display (through Qt) or in the terminal.
+enum class DesktopKind { Screen, Terminal };
+
+// "--terminal" anywhere asks for the terminal. Without it the terminal is chosen only when no
+// display is named (displayNamed: DISPLAY, WAYLAND_DISPLAY, a Qt platform) and standard input
+// and output are a terminal; otherwise the screen, which says so when there is no display.
+DesktopKind ChooseDesktop(const std::vector<std::string>& args, bool displayNamed, bool onTerminal);
+
+// The arguments the program itself sees: the desktop's option taken out.
+std::vector<std::string> ProgramArguments(const std::vector<std::string>& args);

@@ -40,12 +40,16 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-int CheckDisplay(int argc, char** argv) {
+bool DisplayNamed(int argc, char** argv) {
   bool platformChosen = IsSet("QT_QPA_PLATFORM");
   for (int i = 1; i < argc; ++i)
     platformChosen = platformChosen || std::strcmp(argv[i], "-platform") == 0;
   // A chosen platform (offscreen, vnc, ...) may need no display at all: Qt judges it.
-  if (!platformChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) NoDisplay();
+  return platformChosen || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
+}
+
+int CheckDisplay(int argc, char** argv) {
+  if (!DisplayNamed(argc, argv)) NoDisplay();
   gQtHandler = qInstallMessageHandler(OnQtMessage);
   return 0;
 }

@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"/m", "--help"}, std::nullopt, ""}, Case{{"--helpme"}, std::nullopt, ""},
                     Case{{"-h"}, std::nullopt, ""}, Case{{"--HELP"}, std::nullopt, ""},
                     Case{{"--version"}, 0, "velmora 0.11\n"},
-                    Case{{"--help"}, 0, "Usage: velmora [/m]\n"},
-                    Case{{"--help", "/m"}, 0, "Usage: velmora [/m]\n"},
+                    Case{{"--help"}, 0, "Usage: velmora [--terminal] [/m]\n"},
+                    Case{{"--help", "/m"}, 0, "Usage: velmora [--terminal] [/m]\n"},
                     Case{{"--version", "--help"}, 0, "velmora 0.11\n"}),
     [](const testing::TestParamInfo<Case>& row) {
       // "none", or the arguments with every character that is not a letter or digit as "_".
@@ -82,7 +82,7 @@ TEST(CommandLine, VersionIsOneLine) {
 TEST(CommandLine, HelpNamesEveryVariableTheProgramReads) {
   const std::string help = Ask({"velmora", "--help"}).text;
   for (const char* name : {"VELMORA_RESOURCES", "VELMORA_REGISTRY", "VELMORA_TRAY_WAIT",
-                           "gravlin.ini", "/m", "velmora(1)"})
+                           "gravlin.ini", "/m", "--terminal", "velmora(1)"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
@@ -93,6 +93,35 @@ TEST(CommandLine, AFullOutputFailsTheAnswer) {
   const char* argv[] = {"velmora", "--version"};
   EXPECT_EQ(AnswerInfoOption(2, argv, full), 1);
   std::fclose(full);
+}
+
+struct Choice {
+  std::vector<std::string> args;
+  bool displayNamed, onTerminal;
+  DesktopKind kind;
+};
+
+TEST(CommandLine, ChoosesTheTerminalWhenAskedOrWithoutADisplay) {
+  using enum DesktopKind;
+  const Choice choices[] = {
+      {{}, true, true, Screen},
+      {{}, false, true, Terminal},
+      // Without a terminal the screen says there is no display, as before.
+      {{}, false, false, Screen},
+      {{"/m"}, false, true, Terminal},
+      {{"--terminal"}, true, true, Terminal},
+      {{"/m", "--terminal"}, true, false, Terminal},
+      {{"--Terminal"}, true, true, Screen},
+  };
+  for (const Choice& c : choices)
+    EXPECT_EQ(ChooseDesktop(c.args, c.displayNamed, c.onTerminal), c.kind)
+        << c.args.size() << " arguments, display " << c.displayNamed << ", terminal "
+        << c.onTerminal;
+}
+
+TEST(CommandLine, TheProgramDoesNotSeeTheTerminalOption) {
+  EXPECT_EQ(ProgramArguments({"--terminal", "/m"}), std::vector<std::string>{"/m"});
+  EXPECT_EQ(ProgramArguments({"/m"}), std::vector<std::string>{"/m"});
 }
 
 } // namespace

@@ -15,7 +15,7 @@ out=$(env -i "$velmora" --version) || fail "--version exited with $?"
 [ "$out" = "velmora 0.11" ] || fail "--version printed: $out"
 
 out=$(env -i "$velmora" --help) || fail "--help exited with $?"
-grep -q '^Usage: velmora \[/m\]$' <<<"$out" || fail "--help printed: $out"
+grep -q '^Usage: velmora \[--terminal\] \[/m\]$' <<<"$out" || fail "--help printed: $out"
 
 if env -i "$velmora" --help >/dev/full 2>/dev/null; then fail "--help into a full disk exited 0"; fi
 [ -z "$(ls -A)" ] || fail "left files behind: $(ls -A)"

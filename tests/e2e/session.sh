@@ -45,7 +45,11 @@ e2e_init() {
   export QT_QPA_PLATFORM=xcb
   trap e2e_stop EXIT
   trap 'fail "stopped by a signal or by the watchdog"' INT TERM HUP
-  # ctest's timeout kills with no chance to clean up; this deadline comes first and does.
+  e2e_watchdog
+}
+
+# ctest's timeout kills with no chance to clean up; this deadline comes first and does.
+e2e_watchdog() {
   (
     trap 'kill "$nap" 2>/dev/null; exit 0' TERM
     sleep "${E2E_DEADLINE:-100}" &

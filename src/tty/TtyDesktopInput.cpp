@@ -1,0 +1,224 @@
+#include "tty/TtyDesktop.h"
+
+#include "tty/CellText.h"
+#include "tty/TtyFormPeer.h"
+#include "ui/Edit.h"
+#include "ui/Label.h"
+#include "ui/MainMenu.h"
+#include "ui/MenuItem.h"
+#include "ui/PageControl.h"
+
+#include <algorithm>
+
+// The user's keys and mouse presses, routed as the layer expects them: to an open menu or box
+// first, then to the window on top.
+
+namespace {
+
+// The first page control that is shown in a control's tree.
+TPageControl* PageControlIn(TControl& control) {
+  if (auto* pages = dynamic_cast<TPageControl*>(&control); pages && pages->Showing()) return pages;
+  for (TControl* child : control.Controls())
+    if (TPageControl* pages = PageControlIn(*child)) return pages;
+  return nullptr;
+}
+
+} // namespace
+
+void TtyDesktop::Handle(const TtyInput& input) {
+  FDirty = true;
+  if (input.key.kind == TtyKey::Kind::Resize) {
+    FWriter.Invalidate();
+    return;
+  }
+  FTray.SetNote({});
+  if (input.key.kind == TtyKey::Kind::Mouse)
+    HandleMouse(input.mouse);
+  else
+    HandleKey(input.key);
+}
+
+void TtyDesktop::HandleKey(const TtyKey& key) {
+  using K = TtyKey::Kind;
+  if (FMenus.Open()) {
+    if (key.kind == K::Key) FMenus.Key(key.key, FEvents);
+    // Underlined letters are ASCII; any other character chooses nothing.
+    if ((key.kind == K::Alt || key.kind == K::Char) && key.code < 0x80)
+      FMenus.Letter(static_cast<char>(key.code | 0x20), FEvents);
+    if (key.kind == K::Menu) FMenus.Key(TKey::Escape, FEvents);
+    return;
+  }
+  if (FBoxes.Any()) {
+    if (key.kind == K::Key) FBoxes.Key(key.key, FEvents);
+    return;
+  }
+  if (TForm* form = Active()) return WindowKey(*form, key);
+  if (!FTray.InTray()) return;
+  if (key.kind == K::Key && key.key == TKey::Enter)
+    FTray.Click(false, FTerminal->Rows() - 1, FEvents);
+  if (key.kind == K::Menu) FTray.Click(true, FTerminal->Rows() - 1, FEvents);
+}
+
+void TtyDesktop::PushKey(TForm& form, TKey key) {
+  TForm* target = &form;
+  FEvents.Push(target, [target, key](DesktopSink& sink) { sink.KeyPressed(*target, key); });
+}
+
+void TtyDesktop::PushTyping(TEdit& edit, std::function<std::string(const std::string&)> change) {
+  // The new text is made from the text at delivery, so that keys typed at once all count.
+  TEdit* target = &edit;
+  FEvents.Push(target, [target, change](DesktopSink& sink) {
+    if (!target->ReadOnly()) sink.ControlInput(*target, TUserInput::Text(change(target->Text())));
+  });
+}
+
+void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
+  using K = TtyKey::Kind;
+  auto* edit = dynamic_cast<TEdit*>(form.ActiveControl());
+  if (edit && edit->ReadOnly()) edit = nullptr;
+  TForm* target = &form;
+  switch (key.kind) {
+  case K::Key:
+    if (edit && key.key == TKey::Space)
+      return PushTyping(*edit, [](const std::string& text) { return text + " "; });
+    // The edit keeps its cursor keys, as on the other desktops.
+    if (edit && (key.key == TKey::Left || key.key == TKey::Right || key.key == TKey::Home ||
+                 key.key == TKey::End))
+      return;
+    return PushKey(form, key.key);
+  case K::Char:
+    if (edit)
+      PushTyping(*edit, [code = key.code](const std::string& text) {
+        std::string longer = text;
+        AppendUtf8(longer, code);
+        return longer;
+      });
+    return;
+  case K::Backspace:
+    if (edit)
+      PushTyping(*edit, [](const std::string& text) {
+        std::u32string codes = DecodeUtf8(text);
+        if (!codes.empty()) codes.pop_back();
+        std::string shorter;
+        for (char32_t code : codes)
+          AppendUtf8(shorter, code);
+        return shorter;
+      });
+    return;
+  case K::Menu:
+    if (!BarCells(form).Empty()) FMenus.OpenBar(form, 0);
+    return;
+  case K::Alt:
+    if (form.Menu()) {
+      const std::vector<TMenuItem*> items = TtyMenus::Shown(form.Menu()->Items());
+      for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i]->Enabled() &&
+            AcceleratorOf(items[i]->Caption()) == static_cast<char>(key.code))
+          return FMenus.OpenBar(form, static_cast<int>(i));
+    }
+    return;
+  case K::Minimize:
+    if (TtyFormPeer::HasMinimizeBox(form))
+      FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
+    return;
+  case K::Close:
+    if (TtyFormPeer::HasCloseBox(form))
+      FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
+    return;
+  case K::NextPage:
+  case K::PrevPage:
+    if (TPageControl* pages = PageControlIn(form)) {
+      // The page after the one shown at delivery.
+      const bool next = key.kind == K::NextPage;
+      FEvents.Push(pages, [pages, next](DesktopSink& sink) {
+        const int count = pages->PageCount();
+        if (count > 0)
+          sink.ControlInput(
+              *pages,
+              TUserInput::Page((pages->ActivePageIndex() + (next ? 1 : count - 1)) % count));
+      });
+    }
+    return;
+  default:
+    return;
+  }
+}
+
+void TtyDesktop::HandleMouse(const TtyMouse& mouse) {
+  if (mouse.button == TtyMouse::Button::LeftRelease) return EndDrag(mouse);
+  FDrag.reset();
+  if (FMenus.Open() && FMenus.Mouse(mouse, FEvents)) return;
+  if (FBoxes.Any()) return FBoxes.Mouse(mouse, FEvents, FGrid.Cols(), FGrid.Rows());
+  if (FTray.Icon() && mouse.row == FTerminal->Rows() - 1) {
+    if (mouse.button == TtyMouse::Button::Left || mouse.button == TtyMouse::Button::Right)
+      FTray.Click(mouse.button == TtyMouse::Button::Right, mouse.row, FEvents);
+    return;
+  }
+  const std::vector<TForm*> shown = Stack();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if (Outer(**it).Contains(mouse.col, mouse.row)) {
+      if ((*it)->Enabled()) WindowMouse(**it, mouse);
+      return;
+    }
+}
+
+void TtyDesktop::WindowMouse(TForm& form, const TtyMouse& mouse) {
+  TForm* target = &form;
+  const CellRect outer = Outer(form);
+  if (mouse.button == TtyMouse::Button::Left) {
+    Raise(form);
+    if (TtyFormPeer::CloseCells(form, outer).Contains(mouse.col, mouse.row))
+      return FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
+    if (TtyFormPeer::MinimizeCells(form, outer).Contains(mouse.col, mouse.row))
+      return FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
+    if (mouse.row == outer.row && form.BorderStyle() != TBorderStyle::bsNone) {
+      FDrag = Drag{&form, mouse.col, mouse.row};
+      return;
+    }
+    if (const CellRect bar = BarCells(form); bar.Contains(mouse.col, mouse.row)) {
+      FMenus.PlaceBar(form, bar);
+      const std::vector<CellRect> cells = TtyMenus::ItemCells(form, bar);
+      for (std::size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].Contains(mouse.col, mouse.row)) {
+          FMenus.OpenBar(form, static_cast<int>(i));
+          FMenus.PlaceBar(form, bar);
+          return;
+        }
+      return;
+    }
+  }
+  // The deepest control under the pointer, the last drawn where they overlap.
+  TControl* hit = nullptr;
+  CellRect hitBox;
+  const PixelBox client = Client(form);
+  const FrameExtents frame = FrameOf(form);
+  const CellRect inside = outer.Inset(frame.left / kCellWidth, frame.top / kCellHeight,
+                                      frame.right / kCellWidth, frame.bottom / kCellHeight);
+  for (TControl* child : form.Controls())
+    Walk(*child,
+         {client.x + child->Left(), client.y + child->Top(), child->Width(), child->Height()},
+         inside, [&](TControl& control, TtyPeer&, PixelBox, CellRect box, CellRect clip) {
+           if (clip.Contains(mouse.col, mouse.row)) {
+             hit = &control;
+             hitBox = box;
+           }
+         });
+  if (hit && hit->EnabledInTree()) FPeers.at(hit)->Press(mouse, hitBox, FEvents);
+}
+
+void TtyDesktop::EndDrag(const TtyMouse& mouse) {
+  if (!FDrag) return;
+  const Drag drag = *FDrag;
+  FDrag.reset();
+  // The window may have gone, or a box may have come, while the button was down.
+  if (std::ranges::find(FWindows, drag.form) == FWindows.end() || !drag.form->Visible() ||
+      !drag.form->Enabled() || FBoxes.Any())
+    return;
+  const int dx = (mouse.col - drag.col) * kCellWidth, dy = (mouse.row - drag.row) * kCellHeight;
+  if (dx == 0 && dy == 0) return;
+  TForm* target = drag.form;
+  // From where the window is when this is delivered.
+  FEvents.Push(target, [target, dx, dy](DesktopSink& sink) {
+    sink.FormMoved(*target, target->Left() + dx, target->Top() + dy);
+  });
+}

@@ -1,0 +1,29 @@
+#include "tty/TtyEdit.h"
+
+#include "tty/CellText.h"
+
+void TtyEdit::Draw(const TtyCanvas& canvas) {
+  CellStyle field = canvas.style;
+  field.bg = clWhite;
+  canvas.Fill(field);
+  const std::string& text = FModel.Text();
+  const int row = canvas.MiddleRow();
+  // Room for the cursor after the text while focused.
+  const int cursor = canvas.focused && !FModel.ReadOnly() ? 1 : 0;
+  int col = 0;
+  if (FModel.Alignment() == TAlignment::taRightJustify)
+    col = canvas.box.cols - cursor - TextCells(text);
+  else if (FModel.Alignment() == TAlignment::taCenter)
+    col = (canvas.box.cols - TextCells(text)) / 2;
+  // A text longer than the field keeps its end in view, where the typing is.
+  if (col < 0 || (cursor && col + TextCells(text) >= canvas.box.cols))
+    col = canvas.box.cols - cursor - TextCells(text);
+  CellStyle shown = field;
+  shown.underline = canvas.focused;
+  const int end = canvas.Text(col, row, text, shown);
+  if (cursor) {
+    CellStyle mark = field;
+    mark.reverse = true;
+    canvas.Put(end, row, U' ', mark);
+  }
+}

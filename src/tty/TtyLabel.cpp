@@ -1,0 +1,8 @@
+#include "tty/TtyLabel.h"
+
+#include "ui/Label.h"
+
+void TtyLabel::Draw(const TtyCanvas& canvas) {
+  canvas.Fill(canvas.style);
+  canvas.Text(0, 0, FModel.DisplayText(), canvas.style);
+}

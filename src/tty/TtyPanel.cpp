@@ -1,0 +1,17 @@
+#include "tty/TtyPanel.h"
+
+#include "ui/Panel.h"
+
+void TtyPanel::Draw(const TtyCanvas& canvas) {
+  canvas.Fill(canvas.style);
+  const bool bevel =
+      FModel.BevelOuter() != TBevelCut::bvNone || FModel.BevelInner() != TBevelCut::bvNone;
+  if (bevel && canvas.box.rows >= 3 && canvas.box.cols >= 3) {
+    CellStyle edge = canvas.style;
+    // A lowered bevel in the shadow colour, a raised one in the light.
+    edge.fg = FModel.BevelOuter() == TBevelCut::bvLowered ? clGray : clWhite;
+    canvas.Frame(edge);
+  }
+  canvas.Text(canvas.CenterCol(FModel.Caption()), canvas.MiddleRow(), FModel.Caption(),
+              canvas.style);
+}

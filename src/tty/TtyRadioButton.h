@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tty/TtyPeer.h"
+
+#include "ui/RadioButton.h"
+
+// A radio button: (*) or ( ) beside its caption.
+class TtyRadioButton : public TtyPeer {
+public:
+  explicit TtyRadioButton(TRadioButton& model) : TtyPeer(model), FModel(model) {}
+  void Draw(const TtyCanvas& canvas) override;
+
+private:
+  TRadioButton& FModel;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tty/TtyPeer.h"
+
+#include "ui/RadioGroup.h"
+
+// A radio group: a frame with its caption, one item a line; a press chooses the item.
+class TtyRadioGroup : public TtyPeer {
+public:
+  explicit TtyRadioGroup(TRadioGroup& model) : TtyPeer(model), FModel(model) {}
+  void Draw(const TtyCanvas& canvas) override;
+  void Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) override;
+
+private:
+  TRadioGroup& FModel;
+};

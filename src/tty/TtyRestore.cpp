@@ -1,0 +1,130 @@
+#include "tty/TtyRestore.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// Hyperlink closed, colours off, mouse reporting off, cursor shown, main screen back.
+constexpr char kReset[] = "\x1b]8;;\x1b\\\x1b[0m\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l"
+                          "\x1b[?25h\x1b[?1049l";
+
+int gFd = -1;
+termios gSaved{};
+bool gHaveSaved = false;
+int gPipe[2] = {-1, -1};
+volatile std::sig_atomic_t gEnd = 0;
+volatile std::sig_atomic_t gContinued = 0;
+
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+struct sigaction
+    gOld[sizeof kEndSignals / sizeof *kEndSignals + sizeof kCrashSignals / sizeof *kCrashSignals];
+
+void RestoreSafely() {
+  if (gFd < 0) return;
+  [[maybe_unused]] ssize_t written = ::write(gFd, kReset, sizeof kReset - 1);
+  if (gHaveSaved) ::tcsetattr(gFd, TCSANOW, &gSaved);
+}
+
+void Wake() {
+  const int saved = errno;
+  char byte = 1;
+  [[maybe_unused]] ssize_t written = ::write(gPipe[1], &byte, 1);
+  errno = saved;
+}
+
+void OnCrash(int signal) {
+  const int saved = errno;
+  RestoreSafely();
+  // Default action now: the core dump or the exit status tells what happened.
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+  errno = saved;
+}
+
+void OnEnd(int signal) {
+  if (gEnd) {
+    // Asked twice: the orderly end is not getting there, so end now, with the terminal back.
+    RestoreSafely();
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+    return;
+  }
+  gEnd = 1;
+  Wake();
+}
+
+void OnContinue(int) {
+  gContinued = 1;
+  Wake();
+}
+
+void Handle(int signal, void (*handler)(int), struct sigaction& old) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(signal, &action, &old);
+}
+
+} // namespace
+
+namespace TtyRestore {
+
+void Install(int fd) {
+  // A way out past the destructors (std::exit anywhere) still gives the terminal back.
+  static const bool atExit = std::atexit(RestoreSafely) == 0;
+  (void)atExit;
+  gFd = fd;
+  gHaveSaved = ::tcgetattr(fd, &gSaved) == 0;
+  if (gPipe[0] < 0 && ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) gPipe[0] = gPipe[1] = -1;
+  std::size_t slot = 0;
+  for (int signal : kEndSignals)
+    Handle(signal, OnEnd, gOld[slot++]);
+  for (int signal : kCrashSignals)
+    Handle(signal, OnCrash, gOld[slot++]);
+  Handle(SIGCONT, OnContinue, gOld[slot]);
+}
+
+void Uninstall() {
+  std::size_t slot = 0;
+  for (int signal : kEndSignals)
+    ::sigaction(signal, &gOld[slot++], nullptr);
+  for (int signal : kCrashSignals)
+    ::sigaction(signal, &gOld[slot++], nullptr);
+  ::sigaction(SIGCONT, &gOld[slot], nullptr);
+  gFd = -1;
+}
+
+int WakeFd() {
+  return gPipe[0];
+}
+
+bool EndRequested() {
+  return gEnd != 0;
+}
+
+bool TakeContinued() {
+  const bool continued = gContinued != 0;
+  gContinued = 0;
+  return continued;
+}
+
+void Drain() {
+  char buffer[64];
+  while (gPipe[0] >= 0 && ::read(gPipe[0], buffer, sizeof buffer) > 0) {
+  }
+}
+
+void RestoreNow() {
+  RestoreSafely();
+}
+
+} // namespace TtyRestore

@@ -1,0 +1,27 @@
+#pragma once
+
+// Gives the terminal back whatever ends the program. SIGTERM, SIGINT and SIGHUP only raise a
+// flag and wake the loop through a pipe, so the program ends as at the end of a session
+// (settings written, windows destroyed, then the terminal restored in order). A second one, or a
+// crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, and SIGQUIT), restores the terminal from the
+// handler with async-signal-safe calls only (the reset sequence and the saved terminal modes) and
+// lets the signal take its course.
+namespace TtyRestore {
+
+// Saves the terminal's modes of fd and installs the handlers; the pipe's read end is WakeFd.
+void Install(int fd);
+// Puts the handlers back as they were.
+void Uninstall();
+int WakeFd();
+// A termination signal has arrived.
+bool EndRequested();
+// The program was stopped (Ctrl+Z) and has been continued since the last call: the terminal
+// library has blanked the screen, which is to be drawn anew.
+bool TakeContinued();
+// Empties the wake pipe.
+void Drain();
+// Writes the reset sequence and puts the saved modes back (also used on the normal way out,
+// after the terminal library's own restore).
+void RestoreNow();
+
+} // namespace TtyRestore

@@ -1,0 +1,3 @@
+#include "tty/TtyTabSheet.h"
+
+void TtyTabSheet::Draw(const TtyCanvas&) {}

@@ -1,0 +1,110 @@
+#include "tty/TtyTerminal.h"
+
+#include "tty/TtyRestore.h"
+
+#include <curses.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <unistd.h>
+
+TtyTerminal::TtyTerminal() {
+  // Escape alone is a key of ours; Alt and function keys arrive within a few milliseconds.
+  ::set_escdelay(25);
+  FScreen = ::newterm(nullptr, stdout, stdin);
+  if (!FScreen) throw std::runtime_error("velmora: this terminal is not known to terminfo");
+  // Every cell is written at its place: a terminal that cannot move its cursor (dumb) cannot
+  // show a window.
+  const char* cursorAddress = ::tigetstr(const_cast<char*>("cup"));
+  if (!cursorAddress || cursorAddress == reinterpret_cast<char*>(-1)) {
+    ::endwin();
+    ::delscreen(FScreen);
+    throw std::runtime_error("velmora: this terminal cannot place its cursor");
+  }
+  TtyRestore::Install(STDOUT_FILENO);
+  // Keys one at a time, but Ctrl+C still ends the program (as SIGINT) and Ctrl+Z still stops it.
+  ::cbreak();
+  ::noecho();
+  ::nonl();
+  ::curs_set(0);
+  if (::has_colors()) ::start_color();
+  FDepth = DepthFor(std::getenv("COLORTERM"), ::has_colors() ? COLORS : 8);
+  // Reading through a pad: reading never makes ncurses repaint a window of its own.
+  FInput = ::newpad(1, 1);
+  ::keypad(FInput, TRUE);
+  ::nodelay(FInput, TRUE);
+  ::mouseinterval(0);
+  ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON4_PRESSED |
+                  BUTTON5_PRESSED,
+              nullptr);
+  ::refresh();
+}
+
+TtyTerminal::~TtyTerminal() {
+  Write("\x1b]8;;\x1b\\\x1b[0m");
+  ::mousemask(0, nullptr);
+  if (FInput) ::delwin(FInput);
+  ::endwin();
+  TtyRestore::Uninstall();
+  ::delscreen(FScreen);
+}
+
+int TtyTerminal::Cols() const {
+  return COLS;
+}
+int TtyTerminal::Rows() const {
+  return LINES;
+}
+
+void TtyTerminal::Write(const std::string& text) {
+  std::fflush(stdout);
+  std::size_t done = 0;
+  while (done < text.size()) {
+    ssize_t written = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return; // the terminal went away; the session's end will follow
+    done += static_cast<std::size_t>(written);
+  }
+}
+
+std::optional<TtyInput> TtyTerminal::Read() {
+  wint_t code = 0;
+  int got = ::wget_wch(FInput, &code);
+  if (got == ERR) return std::nullopt;
+  bool alt = false;
+  if (got == OK && code == 0x1B) {
+    wint_t next = 0;
+    int more = ::wget_wch(FInput, &next);
+    if (more != ERR) {
+      alt = true;
+      got = more;
+      code = next;
+    }
+  }
+  const bool keyCode = got == KEY_CODE_YES;
+  const char* name = keyCode ? ::keyname(static_cast<int>(code)) : nullptr;
+  TtyInput input;
+  input.key = DecodeKey(keyCode, static_cast<unsigned>(code), name ? name : "", alt);
+  if (input.key.kind == TtyKey::Kind::Mouse) {
+    MEVENT event{};
+    if (::getmouse(&event) != OK) return TtyInput{};
+    input.mouse.col = event.x;
+    input.mouse.row = event.y;
+    using B = TtyMouse::Button;
+    if (event.bstate & BUTTON3_PRESSED)
+      input.mouse.button = B::Right;
+    else if (event.bstate & BUTTON4_PRESSED)
+      input.mouse.button = B::WheelUp;
+    else if (event.bstate & BUTTON5_PRESSED)
+      input.mouse.button = B::WheelDown;
+    else if (event.bstate & BUTTON1_PRESSED)
+      input.mouse.button = B::Left;
+    else if (event.bstate & BUTTON1_RELEASED)
+      input.mouse.button = B::LeftRelease;
+    else
+      return TtyInput{};
+  }
+  return input;
+}

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The main window in a terminal of the size given (columns rows): its frame flush with the
+# right edge and with the bottom row, whose tray line stands over it as a taskbar does (the
+# placement uses the whole screen; in a terminal too small for it the window's left part is off
+# the screen); the three readings of the resource file in their captions and on their gauges,
+# each gauge in its colour, and following the file as it changes. Arguments after the size are
+# the program's command line: without --terminal it finds the terminal by itself, as there is
+# no display.
+source "$(dirname "$0")/tmux-session.sh"
+tty_session "$1" "$2" "$3" "$4"
+cols=$3 rows=$4
+TTY_ARGS=("${@:5}")
+# The caption's end: in a terminal narrower than the window its start is off the screen.
+caption=Ver0.11
+log "command line: velmora ${TTY_ARGS[*]}"
+
+start_reading "85 80 90"
+read -r left top right bottom < <(wait_box 10 "$caption")
+log "main window at cells $left,$top to $right,$bottom"
+[ "$right" -eq $((cols - 1)) ] || fail "the frame's right edge is in column $right, not $((cols - 1))"
+[ "$bottom" -eq $((rows - 1)) ] || fail "the frame's bottom edge is in row $bottom, not $((rows - 1))"
+
+# Each reading twice: in its caption and centred on its gauge.
+shows_twice() {
+  local now=$1 p
+  shift
+  for p in "$@"; do
+    [ "$(grep -o "$p%" <<<"$now" | wc -l)" -ge 2 ] || return 1
+  done
+}
+readings_shown() { shows_twice "$(screen_tool inside "$caption")" "$@"; }
+wait_until 5 readings_shown 85 80 90 || fail "the readings 85 80 90 are not each shown twice"
+keep_capture "tty-main-window-${cols}x${rows}"
+
+# Each gauge filled in its colour of the first scheme, as the background of the cells it fills:
+# 24-bit, the nearest of 256 or of 8, whichever the terminal has.
+gauge_row() {
+  local top i=0 line
+  read -r _ top _ _ < <(box "$caption")
+  while IFS= read -r line; do
+    i=$((i + 1))
+    [ "$(sed 's/[ ▏▎▍▌▋▊▉█]//g' <<<"$line")" = "$1%" ] && echo $((top + i)) && return 0
+  done < <(screen_tool inside "$caption")
+  return 1
+}
+while read -r percent name codes; do
+  row=$(gauge_row "$percent") || fail "no gauge shows $percent % alone"
+  capture -e | sed -n "$((row + 1))p" | grep -qE $'\e\\[([0-9;]*;)?('"$codes"')[;m]' ||
+    fail "the gauge of $percent % in row $row is not filled in $name: $(capture -e | sed -n "$((row + 1))p" | cat -v)"
+done <<'TABLE'
+85 blue 48;5;21|48;2;0;0;255|44
+80 lime 48;5;46|48;2;0;255;0|42
+90 red 48;5;196|48;2;255;0;0|41
+TABLE
+
+set_readings "7 64 100"
+wait_until 5 readings_shown 7 64 100 || fail "the window did not follow the readings to 7 64 100"
+log "pass"

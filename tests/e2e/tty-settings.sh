@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The settings dialog worked by keys alone: opened from the menu bar, centred, on its first
+# page; Tab to the interval's edit, Up twice steps it from 100 to 300; Enter is OK and closes
+# it; Alt+F4 on the main window ends the program, which has written the interval to gravlin.ini.
+source "$(dirname "$0")/tmux-session.sh"
+tty_session "$@" 80 24
+
+start_main "85 80 90"
+open_settings
+read -r left top right bottom < <(wait_box 5 SetDialog)
+log "settings dialog at cells $left,$top to $right,$bottom"
+is_centred "$left" "$top" "$right" "$bottom" || fail "the dialog is not centred in the terminal"
+wait_inside 2 SetDialog 基本設定 表示設定 リソース残量の調査間隔 100 OK
+keep_capture tty-settings
+
+# The focus starts on the page tabs; the track bar, then the edit with its up-down.
+keys Tab Tab Up Up
+wait_inside 5 SetDialog 300
+keys Enter
+wait_gone 5 SetDialog
+keys M-F4
+wait_velmora_exit 10
+log "gravlin.ini:"
+sed 's/^/    /' "$RUN_DIR/gravlin.ini"
+grep -qx 'Time=300' "$RUN_DIR/gravlin.ini" || fail "the interval written is not 300"
+log "pass"

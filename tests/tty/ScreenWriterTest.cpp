@@ -1,0 +1,49 @@
+// The terminal gets what changed, in its colours, with hyperlinks.
+
+#include "tty/ScreenWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScreenWriterTest, FirstFrameWholeThenOnlyTheChangedCells) {
+  ScreenWriter writer(ColorDepth::Palette256);
+  CellGrid grid(4, 2);
+  grid.Text(0, 0, "ab", {}, grid.Bounds());
+  const std::string first = writer.Frame(grid);
+  EXPECT_EQ(first.rfind("\x1b[0m\x1b[2J", 0), 0u);
+  EXPECT_NE(first.find("ab"), std::string::npos);
+
+  EXPECT_EQ(writer.Frame(grid), "") << "nothing changed, nothing written";
+
+  grid.Put(3, 1, U'秒', {}, grid.Bounds()); // cut at the grid's end: a blank, unchanged
+  grid.Put(1, 1, U'x', {clRed, clWhite}, grid.Bounds());
+  EXPECT_EQ(writer.Frame(grid), "\x1b[2;2H\x1b[0;38;5;196;48;5;231mx\x1b[0m");
+
+  writer.Invalidate();
+  EXPECT_EQ(writer.Frame(grid).rfind("\x1b[0m\x1b[2J", 0), 0u);
+}
+
+TEST(ScreenWriterTest, CursorMovesOnlyWhereCellsAreSkipped) {
+  ScreenWriter writer(ColorDepth::Eight);
+  CellGrid grid(6, 1);
+  (void)writer.Frame(grid);
+  grid.Text(0, 0, "残x", {}, grid.Bounds());
+  grid.Put(5, 0, U'y', {}, grid.Bounds());
+  // The full-width character moves the cursor two cells; y needs a move of its own.
+  EXPECT_EQ(writer.Frame(grid), "\x1b[1;1H\x1b[0;30;47m残x\x1b[1;6Hy\x1b[0m");
+}
+
+TEST(ScreenWriterTest, LinksAreOpenedAndClosed) {
+  ScreenWriter writer(ColorDepth::Direct);
+  CellGrid grid(8, 1);
+  (void)writer.Frame(grid);
+  CellStyle link{clBlue, clWhite};
+  // A control character in the target would end the sequence early: it is left out.
+  link.link = grid.AddLink("https://example.org/\x1b]x");
+  grid.Text(1, 0, "ab", link, grid.Bounds());
+  EXPECT_EQ(writer.Frame(grid), "\x1b[1;2H\x1b[0;38;2;0;0;255;48;2;255;255;255m"
+                                "\x1b]8;;https://example.org/]x\x1b\\ab\x1b]8;;\x1b\\\x1b[0m");
+}
+
+} // namespace

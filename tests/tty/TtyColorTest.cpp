@@ -1,0 +1,55 @@
+// The schemes' colours at the terminal's depth.
+
+#include "tty/TtyColor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TtyColorTest, DepthFollowsColortermThenTerminfo) {
+  EXPECT_EQ(DepthFor("truecolor", 8), ColorDepth::Direct);
+  EXPECT_EQ(DepthFor("24bit", 256), ColorDepth::Direct);
+  EXPECT_EQ(DepthFor("yes", 256), ColorDepth::Palette256);
+  EXPECT_EQ(DepthFor(nullptr, 256), ColorDepth::Palette256);
+  EXPECT_EQ(DepthFor(nullptr, 88), ColorDepth::Eight);
+  EXPECT_EQ(DepthFor(nullptr, 8), ColorDepth::Eight);
+}
+
+struct Nearest {
+  TColor color; // 0x00BBGGRR
+  int palette;
+  int basic;
+};
+
+class NearestTest : public testing::TestWithParam<Nearest> {};
+
+TEST_P(NearestTest, PicksTheClosestColour) {
+  EXPECT_EQ(Nearest256(GetParam().color), GetParam().palette);
+  EXPECT_EQ(Nearest8(GetParam().color), GetParam().basic);
+}
+
+// The gauges' colours of the schemes (blue, lime, red), greys and an orange.
+INSTANTIATE_TEST_SUITE_P(Cases, NearestTest,
+                         testing::Values(Nearest{clBlack, 16, 0}, Nearest{clWhite, 231, 7},
+                                         Nearest{clBlue, 21, 4}, Nearest{clLime, 46, 2},
+                                         Nearest{clRed, 196, 1}, Nearest{clNavy, 18, 4},
+                                         Nearest{0xC0C0C0, 250, 7}, Nearest{clGray, 244, 7},
+                                         Nearest{0x303030, 236, 0}, Nearest{0x4080FF, 209, 3}));
+
+TEST(TtyColorTest, SystemColoursResolve) {
+  EXPECT_EQ(Resolve(clWindowText), clBlack);
+  EXPECT_EQ(Resolve(clBtnFace), 0xC0C0C0u);
+  EXPECT_EQ(Resolve(clWindow), clWhite);
+  EXPECT_EQ(Resolve(0x123456), 0x123456u);
+}
+
+TEST(TtyColorTest, ParametersAtEachDepth) {
+  // Red in the low byte: 0x0080FF is orange (255, 128, 0).
+  EXPECT_EQ(ColorParams(0x0080FF, ColorDepth::Direct, false), "38;2;255;128;0");
+  EXPECT_EQ(ColorParams(0x0080FF, ColorDepth::Direct, true), "48;2;255;128;0");
+  EXPECT_EQ(ColorParams(clRed, ColorDepth::Palette256, true), "48;5;196");
+  EXPECT_EQ(ColorParams(clLime, ColorDepth::Eight, false), "32");
+  EXPECT_EQ(ColorParams(clBlue, ColorDepth::Eight, true), "44");
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// Popup menus by keys and mouse: highlighted items skip what cannot be chosen, a choice or a
+// dismissal reaches the sink once.
+
+#include "tty/TtyMenus.h"
+#include "tty/TtyEventQueue.h"
+#include "ui/MenuItem.h"
+#include "ui/PopupMenu.h"
+
+#include "TtyTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TtyMenusTest : public testing::Test {
+protected:
+  TtyMenusTest() {
+    Add("readings", "sys 70%");
+    Add("gap", "-");
+    Add("off", "ハード情報 (&H)")->SetEnabled(false);
+    Add("hidden", "隠れ (&X)")->SetVisible(false);
+    Add("exit", "終了 (&E)");
+    FMenus.SetScreen(40, 12);
+    FMenus.OpenPopup(FPopup, 38, 11);
+  }
+
+  TMenuItem* Add(const char* name, const char* caption) {
+    auto* item = new TMenuItem(&FOwner);
+    item->SetName(name);
+    item->SetCaption(caption);
+    FPopup.Items().Add(item);
+    return item;
+  }
+
+  // What reached the sink since the last call.
+  std::vector<std::string> Delivered() { return ::Delivered(FEvents); }
+
+  TComponent FOwner{nullptr};
+  TPopupMenu FPopup{nullptr};
+  TtyMenus FMenus;
+  TtyEventQueue FEvents;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(TtyMenusTest, ArrowsSkipSeparatorsAndDisabledItemsThenEnterChooses) {
+  FMenus.Key(TKey::Down, FEvents);
+  FMenus.Key(TKey::Down, FEvents);
+  FMenus.Key(TKey::Enter, FEvents);
+  EXPECT_EQ(Delivered(), Events{"chosen exit"});
+  // The layer closes a popup when it hears of the choice.
+  EXPECT_TRUE(FMenus.Open());
+  FMenus.Key(TKey::Up, FEvents);
+  FMenus.Key(TKey::Up, FEvents);
+  FMenus.Key(TKey::Enter, FEvents);
+  EXPECT_EQ(Delivered(), Events{"chosen exit"}) << "Up from the first item wraps to the last";
+}
+
+TEST_F(TtyMenusTest, EnterWithNothingHighlightedChoosesNothing) {
+  FMenus.Key(TKey::Enter, FEvents);
+  EXPECT_EQ(Delivered(), Events{});
+}
+
+TEST_F(TtyMenusTest, EscapeAndAPressElsewhereDismissOnce) {
+  FMenus.Key(TKey::Escape, FEvents);
+  EXPECT_FALSE(FMenus.Open());
+  EXPECT_EQ(Delivered(), Events{"dismissed"});
+
+  FMenus.OpenPopup(FPopup, 38, 11);
+  FMenus.Mouse({TtyMouse::Button::Left, 0, 0}, FEvents);
+  EXPECT_FALSE(FMenus.Open());
+  EXPECT_EQ(Delivered(), Events{"dismissed"});
+}
+
+TEST_F(TtyMenusTest, TheListStaysOnTheScreenAboveTheTrayLine) {
+  CellGrid grid(40, 12);
+  FMenus.DrawList(grid);
+  // Four shown items and the frame: rows 5 to 10, the right edge at column 39.
+  EXPECT_EQ(grid.At(39, 5).code, U'┐');
+  EXPECT_EQ(grid.At(39, 10).code, U'┘');
+  EXPECT_EQ(grid.At(39, 11).code, U' ');
+  // A press on an item chooses it; on the disabled one, nothing.
+  const int left = grid.Cols() - 2;
+  FMenus.Mouse({TtyMouse::Button::Left, left, 8}, FEvents);
+  EXPECT_EQ(Delivered(), Events{});
+  FMenus.Mouse({TtyMouse::Button::Left, left, 9}, FEvents);
+  EXPECT_EQ(Delivered(), Events{"chosen exit"});
+}
+
+TEST_F(TtyMenusTest, TheUnderlinedLetterChooses) {
+  EXPECT_FALSE(FMenus.Letter('h', FEvents)) << "a disabled item";
+  EXPECT_FALSE(FMenus.Letter('x', FEvents)) << "a hidden item";
+  EXPECT_TRUE(FMenus.Letter('e', FEvents));
+  EXPECT_EQ(Delivered(), Events{"chosen exit"});
+}
+
+} // namespace
