@@ -39,6 +39,13 @@ std::vector<CellRect> TtyMenus::ItemCells(const TForm& form, const CellRect& bar
   return cells;
 }
 
+int DropDownRow(int itemRow, int listRows, int screenRows) {
+  const int trayLine = screenRows - 1;
+  if (itemRow + 1 + listRows <= trayLine) return itemRow + 1;
+  if (itemRow - listRows >= 0 && itemRow <= trayLine) return itemRow - listRows;
+  return std::max(0, trayLine - listRows);
+}
+
 int TtyMenus::BarRows(const TForm& form, int cols) {
   const std::vector<CellRect> cells = ItemCells(form, {0, 0, cols, 1});
   return cells.empty() ? 0 : cells.back().row + 1;
@@ -100,7 +107,7 @@ CellRect TtyMenus::ListBox() const {
     const std::vector<CellRect> cells = ItemCells(*FBar, FBarBox);
     if (FIndex < static_cast<int>(cells.size())) {
       box.col = cells[FIndex].col;
-      box.row = cells[FIndex].row + 1;
+      box.row = DropDownRow(cells[FIndex].row, box.rows, FScreenRows);
     }
   } else {
     // A popup opens at the pointer and stays above the tray line.

@@ -12,6 +12,11 @@ class TMenuItem;
 class TPopupMenu;
 class TtyEventQueue;
 
+// The first row of a menu bar item's list: below the item, or above it when the window sits so
+// low that the list would reach the tray line (the main window's place by default), or else as
+// high as keeps it on the screen.
+int DropDownRow(int itemRow, int listRows, int screenRows);
+
 // The menu that is open, if any: a window's menu bar with one of its menus dropped down, or a
 // popup menu at a place on the screen. It holds which item is highlighted; the items
 // themselves are read from the model at each use, so a menu that changes while open (the tray

@@ -165,14 +165,14 @@ TEST_F(QtSetDialogTest, ControlsTellAScreenReaderTheirRoleNameValueAndState) {
        false},
       {"corner",
        of(*dialog->RadioButton953),
-       QAccessible::CheckBox,
+       QAccessible::Button,
        QStringLiteral("右上"),
        {},
        true,
        false},
       {"other corner",
        of(*dialog->RadioButton951),
-       QAccessible::CheckBox,
+       QAccessible::Button,
        QStringLiteral("左上"),
        {},
        false,
@@ -190,6 +190,8 @@ TEST_F(QtSetDialogTest, ControlsTellAScreenReaderTheirRoleNameValueAndState) {
           << c.what;
     }
     EXPECT_EQ(c.accessible->state().checked, c.checked) << c.what;
+    // A push-button-look corner reads pressed while chosen; a true check box never does.
+    EXPECT_EQ(c.accessible->state().pressed, c.checked && c.role == QAccessible::Button) << c.what;
     EXPECT_EQ(c.accessible->state().selected, c.selected) << c.what;
   }
 }

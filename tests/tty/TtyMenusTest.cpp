@@ -94,4 +94,17 @@ TEST_F(TtyMenusTest, TheUnderlinedLetterChooses) {
   EXPECT_EQ(Delivered(), Events{"chosen exit"});
 }
 
+TEST(DropDownRow, BelowTheItemAboveItWhenLowElseAsHighAsFits) {
+  struct Case {
+    int itemRow, listRows, screenRows, row;
+  };
+  for (const Case c : {Case{2, 5, 24, 3},   // room below
+                       Case{17, 5, 24, 18}, // ends just above the tray line
+                       Case{18, 5, 24, 13}, // would cover the tray line: opens upward
+                       Case{30, 5, 24, 18}, // the item off the screen: the list still seen
+                       Case{3, 8, 10, 1}})  // room neither way: as high as it stays on
+    EXPECT_EQ(DropDownRow(c.itemRow, c.listRows, c.screenRows), c.row)
+        << c.itemRow << " " << c.listRows << " " << c.screenRows;
+}
+
 } // namespace
