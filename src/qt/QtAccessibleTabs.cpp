@@ -1,5 +1,8 @@
 #include "qt/QtAccessibleTabs.h"
 
+#include "qt/QtConvert.h"
+#include "ui/Label.h"
+
 #include <QTabBar>
 
 namespace {
@@ -20,7 +23,9 @@ public:
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text kind) const override {
-    return kind == QAccessible::Name ? FBar.tabText(FIndex).remove(QLatin1Char('&')) : QString();
+    return kind == QAccessible::Name
+               ? ToQString(StripAccelerator(FBar.tabText(FIndex).toStdString()))
+               : QString();
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {

@@ -1,18 +1,16 @@
 #include "qt/QtAccessibleToggle.h"
 
+#include "qt/QtConvert.h"
+#include "ui/Label.h"
+
 #include <QAbstractButton>
 
 QtAccessibleToggle::QtAccessibleToggle(QAbstractButton& button, QAccessible::Role role)
     : QAccessibleWidget(&button, role), FButton(button) {}
 
 QString QtAccessibleToggle::text(QAccessible::Text kind) const {
-  if (kind == QAccessible::Name && FButton.accessibleName().isEmpty()) {
-    QString caption = FButton.text();
-    // "&&" is a literal ampersand, a single one marks the accelerator.
-    for (qsizetype i = 0; i < caption.size(); ++i)
-      if (caption[i] == QLatin1Char('&')) caption.remove(i, 1);
-    return caption;
-  }
+  if (kind == QAccessible::Name && FButton.accessibleName().isEmpty())
+    return ToQString(StripAccelerator(FButton.text().toStdString()));
   return QAccessibleWidget::text(kind);
 }
 

@@ -84,8 +84,9 @@ void TtyDesktop::WaitAndDispatch() {
     // that are always due (a tick slower than its interval) never starve the keys.
     const int ready = ::poll(fds, 3, FTimers.Timeout(TtyTimers::Now()));
     if (ready < 0 && errno != EINTR) FHungUp = true;
-    TtyRestore::Drain();
-    if (std::optional<std::string> line = FStderr.Read()) {
+    if (fds[1].revents & POLLIN) TtyRestore::Drain();
+    // The pipe is drained whole when it has something, so an idle tick reads nothing there.
+    if (std::optional<std::string> line; (fds[2].revents & POLLIN) && (line = FStderr.Read())) {
       FTray.SetNote(*line);
       FDirty = true;
     }

@@ -22,20 +22,27 @@ fail() {
   exit 1
 }
 
-e2e_init() {
+# e2e_dirs VELMORA ARTIFACTS KIND: the test's name, the executable checked, the artifacts
+# directory, and a fresh E2E_DIR (velmora-KIND.XXXXXX) with the program's RUN_DIR and a home.
+e2e_dirs() {
   VELMORA=${1:?usage: TEST VELMORA_EXECUTABLE ARTIFACTS_DIR}
   ARTIFACTS=${2:?usage: TEST VELMORA_EXECUTABLE ARTIFACTS_DIR}
   E2E_NAME=$(basename "$0" .sh)
-  # Nothing here may reach a display other than the one it starts.
-  unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
   [ -x "$VELMORA" ] || fail "not an executable: $VELMORA"
   VELMORA=$(readlink -f "$VELMORA")
   mkdir -p "$ARTIFACTS"
   ARTIFACTS=$(cd "$ARTIFACTS" && pwd)
-  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
+  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-$3.XXXXXX")
   # The program's current directory: it keeps gravlin.ini there.
   RUN_DIR=$E2E_DIR/run
-  mkdir -p "$RUN_DIR" "$E2E_DIR/home" "$E2E_DIR/xdg"
+  mkdir -p "$RUN_DIR" "$E2E_DIR/home"
+}
+
+e2e_init() {
+  # Nothing here may reach a display other than the one it starts.
+  unset DISPLAY WAYLAND_DISPLAY SWAYSOCK
+  e2e_dirs "${1-}" "${2-}" e2e
+  mkdir -p "$E2E_DIR/xdg"
   chmod 700 "$E2E_DIR/xdg"
   # A private home so openbox runs with the distribution's default configuration (title
   # buttons, alt+F4), not the config of whoever runs the tests.

@@ -18,17 +18,7 @@ tmx() { tmux -u -S "$TTY_SOCKET" "$@"; }
 # tty_session VELMORA ARTIFACTS WIDTH HEIGHT: a fresh directory and a tmux server with one
 # WIDTH x HEIGHT pane running a shell with the prompt "$ ", without a status line.
 tty_session() {
-  VELMORA=${1:?usage: TEST VELMORA_EXECUTABLE ARTIFACTS_DIR}
-  ARTIFACTS=${2:?usage: TEST VELMORA_EXECUTABLE ARTIFACTS_DIR}
-  E2E_NAME=$(basename "$0" .sh)
-  [ -x "$VELMORA" ] || fail "not an executable: $VELMORA"
-  VELMORA=$(readlink -f "$VELMORA")
-  mkdir -p "$ARTIFACTS"
-  ARTIFACTS=$(cd "$ARTIFACTS" && pwd)
-  E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/velmora-tty.XXXXXX")
-  # The program's current directory: it keeps gravlin.ini there.
-  RUN_DIR=$E2E_DIR/run
-  mkdir -p "$RUN_DIR" "$E2E_DIR/home"
+  e2e_dirs "${1-}" "${2-}" tty
   # No display of any kind may be reached, nor the tmux of whoever runs the tests.
   unset DISPLAY WAYLAND_DISPLAY SWAYSOCK QT_QPA_PLATFORM TMUX TMUX_PANE DBUS_SESSION_BUS_ADDRESS
   export HOME=$E2E_DIR/home LANG=C.UTF-8 LC_ALL=C.UTF-8
