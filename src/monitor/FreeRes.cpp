@@ -22,3 +22,11 @@ std::uint16_t FreeResourcePercent(std::uint16_t kind) {
   if (ProcAddress16 == 0) throw Exception("Cannot get address of GetFreeSystemResources");
   return modules.Call(ProcAddress16, kind);
 }
+
+ResourceLook::ResourceLook() : FModules(sys::Modules16()) {
+  FModules.BeginLook();
+}
+
+ResourceLook::~ResourceLook() {
+  FModules.EndLook();
+}

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+namespace sys {
+class Module16;
+}
+
 // USER.EXE's instance handle and GetFreeSystemResources' address from the latest reading.
 extern std::int32_t ModuleHandle16;
 extern std::uint32_t ProcAddress16;
@@ -9,3 +13,17 @@ extern std::uint32_t ProcAddress16;
 // Percent of free resources of a kind (0 system, 1 GDI, 2 USER) as GetFreeSystemResources
 // reports it. Raises Exception when USER.EXE cannot be loaded or the function is not found.
 std::uint16_t FreeResourcePercent(std::uint16_t kind);
+
+// While one lives, FreeResourcePercent answers from one look at the machine: the readings taken
+// together agree with each other, and the machine is read once for them.
+class ResourceLook {
+public:
+  ResourceLook();
+  ~ResourceLook();
+  ResourceLook(const ResourceLook&) = delete;
+  ResourceLook& operator=(const ResourceLook&) = delete;
+
+private:
+  // The services the look began on end it, whatever is installed meanwhile.
+  sys::Module16& FModules;
+};

@@ -57,7 +57,9 @@ std::string Percent(std::int32_t value) {
 
 void TMainForm::TakeSample() {
   // Each field is stored as soon as its reading returns: a failing later reading leaves the
-  // earlier ones new.
+  // earlier ones new. The three come from one look, so the system reading is never above the
+  // other two.
+  const ResourceLook look;
   ResourceSample.SysFree = FreeResourcePercent(0);
   ResourceSample.GdiFree = FreeResourcePercent(1);
   ResourceSample.UserFree = FreeResourcePercent(2);

@@ -4,6 +4,7 @@
 #include "system/RegularFile.h"
 #include "system/ResourceText.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sys {
@@ -12,8 +13,8 @@ namespace {
 
 // Anything longer is not a hand-written file of three numbers.
 constexpr std::size_t kMaxFileSize = 256;
-// Bad reads in a row after which a file is taken for broken rather than being rewritten: five
-// readings of three values; a rewrite lasts microseconds.
+// Values read bad in a row after which a file is taken for broken rather than being rewritten:
+// five readings of three values; a rewrite lasts microseconds.
 constexpr int kBadReadsTold = 15;
 
 } // namespace
@@ -32,17 +33,23 @@ bool FileUserModule::Reachable() {
 }
 
 bool FileUserModule::Readable() {
-  return FReadOnce || ReadValues();
+  return FReadOnce || ReadValues(1);
 }
 
 std::optional<std::uint16_t> FileUserModule::Read(std::uint16_t kind) {
   // A file caught half-written or removed gives nothing, so it does not read as 0 % free.
-  const auto values = ReadValues();
+  const auto values = ReadValues(1);
   if (!values) return std::nullopt;
   return (*values)[kind];
 }
 
-std::optional<std::array<std::uint16_t, 3>> FileUserModule::ReadValues() {
+FileUserModule::Readings FileUserModule::ReadAll() {
+  const auto values = ReadValues(3);
+  if (!values) return {};
+  return {(*values)[0], (*values)[1], (*values)[2]};
+}
+
+std::optional<std::array<std::uint16_t, 3>> FileUserModule::ReadValues(int wanted) {
   ReadError error;
   const auto text = ReadRegularFile(FFile.string(), kMaxFileSize, error);
   const auto values = text ? ParseResourceText(*text) : std::nullopt;
@@ -51,8 +58,10 @@ std::optional<std::array<std::uint16_t, 3>> FileUserModule::ReadValues() {
     FBadReads = 0;
     return values;
   }
-  if (FBadReads <= kBadReadsTold) ++FBadReads;
-  if (FReadOnce && FBadReads != kBadReadsTold) return values;
+  // Told when the count reaches the mark, whatever steps it came in.
+  const bool reached = FBadReads < kBadReadsTold && FBadReads + wanted >= kBadReadsTold;
+  FBadReads = std::min(FBadReads + wanted, kBadReadsTold);
+  if (FReadOnce && !reached) return values;
   const std::string why = text ? "not three numbers from 0 to 65535" : error.Describe();
   const std::string kept = FReadOnce ? "; the last readings stay" : "";
   ReportCause("VELMORA_RESOURCES: " + FFile.string() + ": " + why + kept);

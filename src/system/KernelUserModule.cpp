@@ -80,32 +80,46 @@ bool KernelUserModule::Readable() {
 }
 
 std::optional<std::uint16_t> KernelUserModule::Read(std::uint16_t kind) {
+  const Parts parts = Fresh(kind != 2, kind != 1);
+  if (kind == 1) return parts.memory;
+  if (kind == 2) return parts.tasks;
+  return parts.Scarcer();
+}
+
+KernelUserModule::Readings KernelUserModule::ReadAll() {
+  const Parts parts = Fresh(true, true);
+  return {parts.Scarcer(), parts.memory, parts.tasks};
+}
+
+std::optional<std::uint16_t> KernelUserModule::Parts::Scarcer() const {
+  if (memory && tasks) return std::min(*memory, *tasks);
+  return std::nullopt;
+}
+
+KernelUserModule::Parts KernelUserModule::Fresh(bool memory, bool tasks) {
   char buffer[kBufferSize];
   FLevelFailed = false;
-  auto fresh = Reading(kind, buffer);
+  auto parts = Reading(memory, tasks, buffer);
   // A cgroup file that stopped reading belongs to a cgroup that went away, perhaps because the
   // process was moved: the levels are looked for again and the reading made once more.
   if (FLevelFailed) {
     FindLevels();
-    fresh = Reading(kind, buffer);
+    parts = Reading(memory, tasks, buffer);
   }
-  return fresh;
+  return parts;
 }
 
-std::optional<std::uint16_t> KernelUserModule::Reading(std::uint16_t kind, Buffer buffer) {
-  std::optional<std::uint16_t> memory, tasks;
-  if (kind != 2) {
-    memory = MachineMemory(buffer);
-    if (memory) memory = LimitMemory(*memory, buffer);
+KernelUserModule::Parts KernelUserModule::Reading(bool memory, bool tasks, Buffer buffer) {
+  Parts parts;
+  if (memory) {
+    parts.memory = MachineMemory(buffer);
+    if (parts.memory) parts.memory = LimitMemory(*parts.memory, buffer);
   }
-  if (kind != 1) {
-    tasks = MachineTasks(buffer);
-    if (tasks) tasks = LimitTasks(*tasks, buffer);
+  if (tasks) {
+    parts.tasks = MachineTasks(buffer);
+    if (parts.tasks) parts.tasks = LimitTasks(*parts.tasks, buffer);
   }
-  if (kind == 1) return memory;
-  if (kind == 2) return tasks;
-  if (memory && tasks) return std::min(*memory, *tasks);
-  return std::nullopt;
+  return parts;
 }
 
 std::optional<std::uint16_t> KernelUserModule::MachineMemory(Buffer buffer) {

@@ -17,7 +17,8 @@ namespace sys {
 // process's cgroup v2 limits. The root directory stands for "/" so tests can use a fixture tree.
 //
 // The module is resident: what does not change (the open counter files, the cgroup directories)
-// is found when it is made, and each call reads every counter it needs afresh.
+// is found when it is made, and each call reads every counter it needs afresh; a look reads
+// them once for its three kinds.
 class KernelUserModule : public ResidentUserModule {
 public:
   explicit KernelUserModule(std::filesystem::path root = "/");
@@ -26,6 +27,7 @@ protected:
   bool Reachable() override;
   bool Readable() override;
   std::optional<std::uint16_t> Read(std::uint16_t kind) override;
+  Readings ReadAll() override;
 
 private:
   // The limit and usage files of one cgroup level; those the level does not have stay closed.
@@ -33,9 +35,17 @@ private:
     CounterFile memoryMax, memoryCurrent, memoryStat, pidsMax, pidsCurrent;
   };
   using Buffer = std::span<char>;
+  // The memory and task percentages, each nothing when not asked for or when the machine-wide
+  // counters cannot be read.
+  struct Parts {
+    std::optional<std::uint16_t> memory, tasks;
+    // The system reading: the scarcer of the two, nothing unless both were read.
+    std::optional<std::uint16_t> Scarcer() const;
+  };
 
-  // The percentage of a kind, or nothing when the machine-wide counters cannot be read.
-  std::optional<std::uint16_t> Reading(std::uint16_t kind, Buffer buffer);
+  // The parts asked for, read afresh, the cgroup levels looked for again if one went away.
+  Parts Fresh(bool memory, bool tasks);
+  Parts Reading(bool memory, bool tasks, Buffer buffer);
   // The machine's own figures; each remembers whether it could be read, for Lookup.
   std::optional<std::uint16_t> MachineMemory(Buffer buffer);
   std::optional<std::uint16_t> MachineTasks(Buffer buffer);

@@ -18,6 +18,10 @@ public:
   virtual std::uint32_t Lookup(std::int32_t handle, const std::string& name) = 0;
   // Calls the 16-bit function at address with one word argument; returns its word result.
   virtual std::uint16_t Call(std::uint32_t address, std::uint16_t argument) = 0;
+  // Calls between BeginLook and EndLook may answer from one look at their source, so readings
+  // taken together agree with each other and the source is read once for them. Looks nest.
+  virtual void BeginLook() {}
+  virtual void EndLook() {}
 };
 
 // The module services in force; the program entry installs one before any window exists.

@@ -35,9 +35,28 @@ std::uint32_t ResidentUserModule::Lookup(std::int32_t handle, const std::string&
 
 std::uint16_t ResidentUserModule::Call(std::uint32_t address, std::uint16_t kind) {
   if (address != kGetFreeSystemResources || kind >= FLastGood.size()) return 0;
+  std::optional<std::uint16_t> fresh;
+  if (FLookDepth > 0) {
+    if (!FLook) FLook = ReadAll();
+    fresh = (*FLook)[kind];
+  } else {
+    fresh = Read(kind);
+  }
   // A source that cannot be read now is no reason to report the machine as exhausted.
-  if (const auto fresh = Read(kind)) FLastGood[kind] = *fresh;
+  if (fresh) FLastGood[kind] = *fresh;
   return FLastGood[kind];
+}
+
+void ResidentUserModule::BeginLook() {
+  ++FLookDepth;
+}
+
+void ResidentUserModule::EndLook() {
+  if (FLookDepth > 0 && --FLookDepth == 0) FLook.reset();
+}
+
+ResidentUserModule::Readings ResidentUserModule::ReadAll() {
+  return {Read(0), Read(1), Read(2)};
 }
 
 } // namespace sys

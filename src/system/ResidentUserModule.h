@@ -25,6 +25,8 @@ public:
   void Release(std::int32_t handle) final;
   std::uint32_t Lookup(std::int32_t handle, const std::string& name) final;
   std::uint16_t Call(std::uint32_t address, std::uint16_t kind) final;
+  void BeginLook() final;
+  void EndLook() final;
 
 protected:
   // The source can be reached now; a source that cannot reports why itself.
@@ -33,9 +35,16 @@ protected:
   virtual bool Readable() = 0;
   // A fresh reading of a kind (0 system, 1 GDI, 2 USER), or nothing when none can be had now.
   virtual std::optional<std::uint16_t> Read(std::uint16_t kind) = 0;
+  using Readings = std::array<std::optional<std::uint16_t>, 3>;
+  // Fresh readings of the three kinds at once, for a look; a source that can share its work
+  // between them reads once here.
+  virtual Readings ReadAll();
 
 private:
   std::array<std::uint16_t, 3> FLastGood{100, 100, 100};
+  int FLookDepth = 0;
+  // The look's readings, taken at its first call.
+  std::optional<Readings> FLook;
 };
 
 } // namespace sys

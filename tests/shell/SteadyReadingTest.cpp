@@ -34,6 +34,27 @@ private:
   std::string FScheme;
 };
 
+// The program on the headless desktop with these readings and settings, driven by steps.
+void RunProgram(sys::Module16& source, sys::Profile& settings, ScriptedInput& steps) {
+  sys::SetModules16(&source);
+  sys::SetProfiles(&settings);
+  // The information collector asks these once at start; what they say does not matter here.
+  sys::LinuxQueries queries;
+  sys::MemoryRegistry registry;
+  sys::SetQueries(&queries);
+  sys::SetRegistry(&registry);
+  HeadlessDesktop desktop;
+  {
+    TApplication application(desktop);
+    desktop.SetInput(&steps);
+    VelmoraMain({});
+  }
+  sys::SetRegistry(nullptr);
+  sys::SetQueries(nullptr);
+  sys::SetProfiles(nullptr);
+  sys::SetModules16(nullptr);
+}
+
 class SteadyReadingTest : public testing::Test {
 protected:
   TempDir Temp;
@@ -55,13 +76,6 @@ TEST_F(SteadyReadingTest, AMinuteOfUnchangedReadingsSendsNothingToTheScreen) {
     const auto readings = Temp.Write("resources", "85 42 90\n");
     sys::FileUserModule source(readings);
     SchemeSetting settings(c.pcolor);
-    sys::SetModules16(&source);
-    sys::SetProfiles(&settings);
-    // The information collector asks these once at start; what they say does not matter here.
-    sys::LinuxQueries queries;
-    sys::MemoryRegistry registry;
-    sys::SetQueries(&queries);
-    sys::SetRegistry(&registry);
     int afterFirstTick = 0;
     bool watched = false;
     ScriptedInput steps{
@@ -81,18 +95,36 @@ TEST_F(SteadyReadingTest, AMinuteOfUnchangedReadingsSendsNothingToTheScreen) {
           watched = true;
         },
     };
-    HeadlessDesktop desktop;
-    {
-      TApplication application(desktop);
-      desktop.SetInput(&steps);
-      VelmoraMain({});
-    }
-    sys::SetRegistry(nullptr);
-    sys::SetQueries(nullptr);
-    sys::SetProfiles(nullptr);
-    sys::SetModules16(nullptr);
+    RunProgram(source, settings, steps);
     EXPECT_TRUE(watched) << "the program ended before the minute was over";
   }
+}
+
+// Writes down the looks and the readings taken; every reading is 50 %.
+class LookLog : public sys::Module16 {
+public:
+  std::int32_t Load(const std::string&) override { return 0x1F07; }
+  void Release(std::int32_t) override {}
+  std::uint32_t Lookup(std::int32_t, const std::string&) override { return 0x1F070112; }
+  std::uint16_t Call(std::uint32_t, std::uint16_t kind) override {
+    Log += std::to_string(kind);
+    return 50;
+  }
+  void BeginLook() override { Log += '('; }
+  void EndLook() override { Log += ')'; }
+
+  std::string Log;
+};
+
+TEST(TickReadings, TheThreeReadingsOfATickComeFromOneLook) {
+  // So the system reading is never taken from another moment than the two beside it.
+  LookLog source;
+  SchemeSetting settings("0");
+  ScriptedInput steps{[](HeadlessDesktop& d) { d.UserWait(300); }};
+  RunProgram(source, settings, steps);
+  ASSERT_GE(source.Log.size(), 15u);
+  for (std::size_t at = 0; at < source.Log.size(); at += 5)
+    EXPECT_EQ(source.Log.substr(at, 5), "(012)") << source.Log;
 }
 
 } // namespace

@@ -175,6 +175,33 @@ TEST_F(ResourceFile, WhatIsNotARegularFileFailsLoadWithoutBlocking) {
   }
 }
 
+TEST_F(ResourceFile, AFileThatStaysBadIsToldAfterFiveReadingsTakenOneByOneOrInLooks) {
+  std::vector<std::string> lines;
+  for (const bool inLooks : {false, true}) {
+    SCOPED_TRACE(inLooks ? "in looks" : "one by one");
+    // A new sink forgets what was told.
+    sys::SetCauseSink([&](const std::string& line) { lines.push_back(line); });
+    Save("85 80 90");
+    FileUserModule module(File);
+    ASSERT_EQ(module.Lookup(module.Load("user.exe"), "GetFreeSystemResources"), kAddress);
+    // A look reads the file once for all three values.
+    auto reading = [&] {
+      if (inLooks) module.BeginLook();
+      EXPECT_EQ(ReadAll(module), (Values{85, 80, 90}));
+      if (inLooks) module.EndLook();
+    };
+    reading();
+    Save("1 2");
+    for (int i = 0; i < 4; ++i)
+      reading();
+    EXPECT_TRUE(lines.empty());
+    reading();
+    EXPECT_EQ(lines.size(), 1u);
+    lines.clear();
+  }
+  sys::SetCauseSink(nullptr);
+}
+
 TEST_F(ResourceFile, EachCauseOfAFailureIsToldOnceWithThePathAndTheReason) {
   std::vector<std::string> lines;
   sys::SetCauseSink([&](const std::string& line) { lines.push_back(line); });

@@ -425,6 +425,16 @@ TEST(KernelUserModuleOnThisMachine, ReadingsAreConsistentPercentages) {
   const auto handle = module.Load("user.exe");
   ASSERT_EQ(handle, KernelUserModule::kUserHandle);
   ASSERT_EQ(module.Lookup(handle, "GetFreeSystemResources"), kAddress);
+  // The readings of a look come from one read of the counters, however fast they move.
+  for (int look = 0; look < 20; ++look) {
+    module.BeginLook();
+    const auto system = module.Call(kAddress, 0);
+    const auto memory = module.Call(kAddress, 1);
+    const auto tasks = module.Call(kAddress, 2);
+    module.EndLook();
+    ASSERT_LE(std::max({system, memory, tasks}), 100);
+    ASSERT_EQ(system, std::min(memory, tasks));
+  }
   // The counters move between reads; kind 0 is checked against a pair of kinds 1 and 2 that
   // held still around it.
   for (int attempt = 0; attempt < 20; ++attempt) {

@@ -29,6 +29,9 @@ struct Source {
   Values good;
   // Makes the source unreadable after a good reading; none for a source that always reads.
   std::function<void(TempDir& dir)> spoil;
+  // Makes the source read changed instead of good.
+  std::function<void(TempDir& dir, ResidentUserModule& module)> change;
+  Values changed;
 };
 
 const Source kSources[] = {
@@ -45,13 +48,19 @@ const Source kSources[] = {
        // Rewritten in place: the module keeps these files open.
        dir.Write("proc/meminfo", "garbage\n");
        dir.Write("proc/loadavg", "garbage\n");
-     }},
+     },
+     [](TempDir& dir, ResidentUserModule&) {
+       dir.Write("proc/meminfo", "MemTotal: 1000 kB\nMemAvailable: 500 kB\n");
+     },
+     {50, 50, 60}},
     {"File",
      [](TempDir& dir) {
        return std::make_unique<sys::FileUserModule>(dir.Write("resources", "85 80 90"));
      },
      {85, 80, 90},
-     [](TempDir& dir) { dir.Write("resources", "1 2"); }},
+     [](TempDir& dir) { dir.Write("resources", "1 2"); },
+     [](TempDir& dir, ResidentUserModule&) { dir.Write("resources", "10 20 30"); },
+     {10, 20, 30}},
     {"Script",
      [](TempDir&) {
        auto module = std::make_unique<ScriptModule>();
@@ -59,7 +68,11 @@ const Source kSources[] = {
        return module;
      },
      {5, 6, 7},
-     nullptr},
+     nullptr,
+     [](TempDir&, ResidentUserModule& module) {
+       static_cast<ScriptModule&>(module).SetReadings(8, 9, 10);
+     },
+     {8, 9, 10}},
 };
 
 void PrintTo(const Source& source, std::ostream* out) {
@@ -112,6 +125,25 @@ TEST_P(ResidentUserModuleTest, ASourceThatStopsReadingKeepsTheLastReadings) {
   EXPECT_EQ(Module->Load("user.exe"), kHandle);
   EXPECT_EQ(Module->Lookup(kHandle, "GetFreeSystemResources"), kAddress);
   EXPECT_EQ(ReadAll(), GetParam().good);
+}
+
+TEST_P(ResidentUserModuleTest, TheReadingsOfALookComeFromItsFirstCall) {
+  ASSERT_EQ(Module->Load("user.exe"), kHandle);
+  ASSERT_EQ(Module->Lookup(kHandle, "GetFreeSystemResources"), kAddress);
+  Module->BeginLook();
+  EXPECT_EQ(Module->Call(kAddress, 0), GetParam().good[0]);
+  GetParam().change(Temp, *Module);
+  // Looks nest: the inner one's end leaves the outer one standing.
+  Module->BeginLook();
+  Module->EndLook();
+  EXPECT_EQ(Module->Call(kAddress, 1), GetParam().good[1]);
+  EXPECT_EQ(Module->Call(kAddress, 2), GetParam().good[2]);
+  Module->EndLook();
+  EXPECT_EQ(ReadAll(), GetParam().changed);
+  // The next look reads the source again.
+  Module->BeginLook();
+  EXPECT_EQ(ReadAll(), GetParam().changed);
+  Module->EndLook();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, ResidentUserModuleTest, testing::ValuesIn(kSources),
