@@ -59,8 +59,12 @@ int Field(const QJsonObject& node, const char* rect, const char* name) {
 } // namespace
 
 bool QtSwayIpc::Active() {
-  const char* socket = std::getenv("SWAYSOCK");
-  return socket && *socket && QGuiApplication::platformName() == QLatin1String("xcb");
+  // Asked on every wake-up; neither the environment nor the platform changes during a run.
+  static const bool active = [] {
+    const char* socket = std::getenv("SWAYSOCK");
+    return socket && *socket && QGuiApplication::platformName() == QLatin1String("xcb");
+  }();
+  return active;
 }
 
 std::optional<QByteArray> QtSwayIpc::Request(std::uint32_t type, const QByteArray& payload) {

@@ -38,9 +38,18 @@ std::optional<std::string_view> ReadMachineFile(CounterFile& file, std::span<cha
   return text;
 }
 
+// A count's file holds "max" or at most 20 digits. Read into a buffer this short, a sysctl file
+// spares the kernel a page-sized buffer made and cleared on every read. A text that fills it is
+// longer than any count.
+constexpr std::size_t kCountSize = 32;
+
+std::optional<Count> CountIn(std::optional<std::string_view> text) {
+  if (!text || text->size() >= kCountSize) return std::nullopt;
+  return ParseCount(*text);
+}
+
 std::optional<Count> MachineCount(CounterFile& file, std::span<char> buffer) {
-  const auto text = ReadMachineFile(file, buffer);
-  return text ? ParseCount(*text) : std::nullopt;
+  return CountIn(ReadMachineFile(file, buffer.first(kCountSize)));
 }
 
 // The fourth field of loadavg is "running/existing"; the number after '/' counts every thread.
@@ -190,8 +199,7 @@ std::optional<std::string_view> KernelUserModule::CgroupText(CounterFile& file, 
 }
 
 std::optional<std::uint64_t> KernelUserModule::CgroupCount(CounterFile& file, Buffer buffer) {
-  const auto text = CgroupText(file, buffer);
-  return text ? ParseCount(*text) : std::nullopt;
+  return CountIn(CgroupText(file, buffer.first(kCountSize)));
 }
 
 void KernelUserModule::FindLevels() {

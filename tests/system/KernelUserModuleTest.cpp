@@ -274,6 +274,10 @@ TEST_F(KernelTree, UnreadableSourceFailsLoadOrLookup) {
       {"pid_max not a number", [this] { Temp.Write("proc/sys/kernel/pid_max", "many\n"); }, true},
       {"pid_max beyond 64 bits",
        [this] { Temp.Write("proc/sys/kernel/pid_max", "99999999999999999999\n"); }, true},
+      // A count is read with a short buffer; what is cut off must not leave a count behind.
+      {"pid_max with words after its count",
+       [this] { Temp.Write("proc/sys/kernel/pid_max", "32768" + std::string(40, ' ') + "x\n"); },
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
