@@ -24,6 +24,10 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 fonts-ipafont-gothic fonts-ipafont-mincho; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
+# An executable with packed relocations runs only on a C library that knows them.
+if readelf -V "$build/src/app/velmora" | grep -q GLIBC_ABI_DT_RELR; then
+  grep -qE "(^|, )libc6 \(>= 2\.36\)" <<<"$depends" || fail "Depends lacks libc6 (>= 2.36) for packed relocations"
+fi
 # Each dependency must be a package Debian has: the ones CI installs are installed here.
 for name in $(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*\)//; s/\|.*//; s/ //g'); do
   dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" ||
