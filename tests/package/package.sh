@@ -51,6 +51,14 @@ expect_file usr/bin/velmora
 [ -x "$root/usr/bin/velmora" ] || fail "/usr/bin/velmora is not executable"
 [ "$("$root/usr/bin/velmora" --version)" = "velmora 0.11" ] || fail "the installed velmora does not answer --version"
 
+# The terminal desktop, where the build has one, is found from the installed velmora: with no
+# terminal to draw in it says that it needs one.
+if [ -x "$build/src/app/velmora-terminal" ]; then
+  expect_file usr/libexec/velmora/velmora-terminal
+  answer=$("$root/usr/bin/velmora" --terminal </dev/null 2>&1 >/dev/null) || true
+  grep -q 'needs a terminal' <<<"$answer" || fail "the installed velmora runs no terminal desktop: $answer"
+fi
+
 expect_file usr/share/applications/velmora.desktop
 problems=$(desktop-file-validate "$root/usr/share/applications/velmora.desktop" 2>&1) || true
 [ -z "$problems" ] || fail "the installed desktop entry: $problems"
