@@ -1,6 +1,5 @@
 #include "app/RunProgram.h"
 
-#include "app/StartupTrace.h"
 #include "shell/Program.h"
 #include "system/FileProfile.h"
 #include "system/LinuxQueries.h"
@@ -12,7 +11,8 @@
 
 #include <memory>
 
-int RunProgram(Desktop& desktop, const std::vector<std::string>& args) {
+int RunProgram(Desktop& desktop, const std::vector<std::string>& args,
+               const std::function<void()>& started) {
   std::unique_ptr<sys::Module16> modules = sys::MakeResourceModule();
   sys::SetModules16(modules.get());
   sys::FileProfile profiles;
@@ -27,7 +27,7 @@ int RunProgram(Desktop& desktop, const std::vector<std::string>& args) {
     // Destroying the application destroys its windows and removes the tray icon, also after
     // the session ended.
     TApplication application(desktop);
-    StartupTrace::Instance().Step("program starts");
+    if (started) started();
     code = VelmoraMain(args);
   }
   sys::SetRegistry(nullptr);

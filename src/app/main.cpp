@@ -1,5 +1,5 @@
-// The velmora executable: the program with real windows through the Qt desktop, or in a
-// terminal through the terminal desktop.
+// The velmora executable: the program with real windows through the Qt desktop; when the
+// terminal is chosen, velmora-terminal runs in its place.
 
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
@@ -10,10 +10,7 @@
 #include "qt/QtTrayWait.h"
 
 #if VELMORA_HAVE_TTY
-#include "tty/CellText.h"
-#include "tty/TtyDesktop.h"
-
-#include <stdexcept>
+#include "app/TerminalExec.h"
 #endif
 
 #include <QApplication>
@@ -23,31 +20,6 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-#if VELMORA_HAVE_TTY
-int RunInTerminal(const std::vector<std::string>& args) {
-  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    std::fputs("velmora: --terminal needs a terminal on standard input and output\n", stderr);
-    return 1;
-  }
-  if (!UseUtf8Locale()) {
-    std::fputs("velmora: no UTF-8 locale for the terminal's characters\n", stderr);
-    return 1;
-  }
-  try {
-    TtyDesktop desktop;
-    return RunProgram(desktop, args);
-  } catch (const std::runtime_error& error) {
-    // Only the terminal's own start fails this way; the program's failures are its boxes.
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
-  }
-}
-#endif
-
-} // namespace
-
 int main(int argc, char** argv) {
   StartupTrace& trace = StartupTrace::Instance();
   trace.Step("main");
@@ -56,7 +28,7 @@ int main(int argc, char** argv) {
 #if VELMORA_HAVE_TTY
   const bool onTerminal = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
   if (ChooseDesktop(args, DisplayNamed(argc, argv), onTerminal) == DesktopKind::Terminal)
-    return RunInTerminal(ProgramArguments(args));
+    return ExecTerminalDesktop(argv[0], ProgramArguments(args));
 #endif
   // Decided once, before Qt picks its platform.
   ChoosePlatform(argc, argv);
@@ -71,5 +43,5 @@ int main(int argc, char** argv) {
   trace.Step("notification area found");
 
   QtDesktop desktop;
-  return RunProgram(desktop, args);
+  return RunProgram(desktop, args, [&trace] { trace.Step("program starts"); });
 }

@@ -1,7 +1,10 @@
 #include "qt/QtFocusStyle.h"
 
+#include "qt/QtDeferredIcon.h"
+
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionFocusRect>
 
 void QtFocusStyle::Install() {
@@ -32,4 +35,16 @@ void QtFocusStyle::drawControl(ControlElement element, const QStyleOption* optio
   frame.QStyleOption::operator=(*option);
   frame.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
   drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
+}
+
+QIcon QtFocusStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                 const QWidget* widget) const {
+  // An option lives only for this call: an icon asked for with one is made now.
+  if (option) return QProxyStyle::standardIcon(icon, option, widget);
+  // Either may be gone by the time the icon is drawn.
+  QPointer<const QtFocusStyle> style(this);
+  QPointer<QWidget> asker(const_cast<QWidget*>(widget));
+  return DeferredIcon([style, asker, icon] {
+    return style ? style->QProxyStyle::standardIcon(icon, nullptr, asker) : QIcon();
+  });
 }

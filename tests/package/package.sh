@@ -24,6 +24,10 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 fonts-ipafont-gothic fonts-ipafont-mincho; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
+# An executable with packed relocations runs only on a C library that knows them.
+if readelf -V "$build/src/app/velmora" | grep -q GLIBC_ABI_DT_RELR; then
+  grep -qE "(^|, )libc6 \(>= 2\.36\)" <<<"$depends" || fail "Depends lacks libc6 (>= 2.36) for packed relocations"
+fi
 # Each dependency must be a package Debian has: the ones CI installs are installed here.
 for name in $(tr ',' '\n' <<<"$depends" | sed -E 's/\(.*\)//; s/\|.*//; s/ //g'); do
   dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" ||
@@ -46,6 +50,14 @@ expect_file() { [ -f "$root/$1" ] || fail "not installed: /$1"; }
 expect_file usr/bin/velmora
 [ -x "$root/usr/bin/velmora" ] || fail "/usr/bin/velmora is not executable"
 [ "$("$root/usr/bin/velmora" --version)" = "velmora 0.11" ] || fail "the installed velmora does not answer --version"
+
+# The terminal desktop, where the build has one, is found from the installed velmora: with no
+# terminal to draw in it says that it needs one.
+if [ -x "$build/src/app/velmora-terminal" ]; then
+  expect_file usr/libexec/velmora/velmora-terminal
+  answer=$("$root/usr/bin/velmora" --terminal </dev/null 2>&1 >/dev/null) || true
+  grep -q 'needs a terminal' <<<"$answer" || fail "the installed velmora runs no terminal desktop: $answer"
+fi
 
 expect_file usr/share/applications/velmora.desktop
 problems=$(desktop-file-validate "$root/usr/share/applications/velmora.desktop" 2>&1) || true
