@@ -1,5 +1,6 @@
 #include "tty/TtyRestore.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -24,8 +25,8 @@ volatile std::sig_atomic_t gContinued = 0;
 
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-struct sigaction
-    gOld[sizeof kEndSignals / sizeof *kEndSignals + sizeof kCrashSignals / sizeof *kCrashSignals];
+// The actions found before ours: one for each end and crash signal, then SIGCONT's.
+std::array<struct sigaction, std::size(kEndSignals) + std::size(kCrashSignals) + 1> gOld;
 
 void RestoreSafely() {
   if (gFd < 0) return;
@@ -90,7 +91,7 @@ void Install(int fd) {
     Handle(signal, OnEnd, gOld[slot++]);
   for (int signal : kCrashSignals)
     Handle(signal, OnCrash, gOld[slot++]);
-  Handle(SIGCONT, OnContinue, gOld[slot]);
+  Handle(SIGCONT, OnContinue, gOld.at(slot));
 }
 
 void Uninstall() {
@@ -99,7 +100,7 @@ void Uninstall() {
     ::sigaction(signal, &gOld[slot++], nullptr);
   for (int signal : kCrashSignals)
     ::sigaction(signal, &gOld[slot++], nullptr);
-  ::sigaction(SIGCONT, &gOld[slot], nullptr);
+  ::sigaction(SIGCONT, &gOld.at(slot), nullptr);
   gFd = -1;
 }
 
