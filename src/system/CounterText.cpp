@@ -1,5 +1,6 @@
 #include "system/CounterText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace sys {
@@ -7,9 +8,10 @@ namespace sys {
 namespace {
 
 // A plain test instead of find_first_of with a set, which costs a search of the set per
-// character: these texts are scanned ten times a second.
+// character: these texts are scanned ten times a second. '\t' '\n' '\v' '\f' '\r' are the
+// codes 9 to 13; the test is short enough to be inlined where a word is scanned.
 bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
 // The next word of rest, which is left after it.
@@ -45,14 +47,19 @@ std::string_view WordAt(std::string_view text, std::size_t index) {
 }
 
 std::optional<Count> FieldOf(std::string_view text, std::string_view key) {
-  while (!text.empty()) {
-    const auto end = text.find('\n');
-    const auto line = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (WordAt(line, 0) == key) {
-      const auto value = WordAt(line, 1);
-      return value.empty() ? std::nullopt : ParseCount(value);
-    }
+  if (key.empty()) return std::nullopt;
+  // The key is searched for, not every line split into words: meminfo has some fifty lines
+  // and the key is near its top, but a word-by-word scan of each line is the dearer part of a
+  // reading. An occurrence counts only as a line's first word.
+  for (auto at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+    const auto before = text.substr(0, at);
+    const auto lineStart = before.rfind('\n');
+    const auto indent = before.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1);
+    if (!std::ranges::all_of(indent, IsBlank)) continue;
+    const auto rest = text.substr(at + key.size());
+    if (!rest.empty() && !IsBlank(rest.front())) continue;
+    const auto value = WordAt(rest.substr(0, rest.find('\n')), 0);
+    return value.empty() ? std::nullopt : ParseCount(value);
   }
   return std::nullopt;
 }

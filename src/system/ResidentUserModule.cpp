@@ -1,7 +1,6 @@
 #include "system/ResidentUserModule.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace sys {
@@ -10,8 +9,14 @@ namespace {
 
 constexpr std::int32_t kFileNotFound = 2;
 
+// Module names are matched as the system matched them, without regard to the case of ASCII
+// letters; the user's locale has no say, and the test costs no call per letter.
+char AsciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool SameLetters(char a, char b) {
-  return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  return AsciiLower(a) == AsciiLower(b);
 }
 
 } // namespace
