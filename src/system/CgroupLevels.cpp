@@ -2,6 +2,7 @@
 
 #include "system/CounterFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,6 @@
 namespace sys {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Mount tables of big container hosts run to some hundred kilobytes.
 constexpr std::size_t kMaxTableSize = 4 << 20;
@@ -33,15 +32,15 @@ std::string Unescape(std::string_view text) {
 }
 
 struct Mount {
-  fs::path root;  // the directory of the hierarchy that appears at the mount point
-  fs::path point; // where it is mounted
+  std::string root;  // the directory of the hierarchy that appears at the mount point
+  std::string point; // where it is mounted
 };
 
-// The lines of a text, without their line ends.
-std::vector<std::string_view> Lines(std::string_view text) {
+// The lines of a text, without their line ends; or its parts between another separator.
+std::vector<std::string_view> Lines(std::string_view text, char separator = '\n') {
   std::vector<std::string_view> lines;
   while (!text.empty()) {
-    const auto end = text.find('\n');
+    const auto end = text.find(separator);
     lines.push_back(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
   }
@@ -74,27 +73,46 @@ std::optional<Mount> Cgroup2Mount(std::string_view mountinfo) {
 }
 
 // The cgroup v2 path from /proc/self/cgroup ("0::/path").
-std::optional<fs::path> Cgroup2Path(std::string_view cgroup) {
+std::optional<std::string_view> Cgroup2Path(std::string_view cgroup) {
   for (const std::string_view line : Lines(cgroup))
-    if (line.starts_with("0::")) return fs::path(line.substr(3));
+    if (line.starts_with("0::")) return line.substr(3);
   return std::nullopt;
+}
+
+// The names along an absolute path, read as the kernel would without following links: empty
+// and "." names dropped, ".." taking back the name before it (and nothing above the root).
+// Nothing for a relative path.
+std::optional<std::vector<std::string_view>> NamesAlong(std::string_view path) {
+  if (!path.starts_with('/')) return std::nullopt;
+  std::vector<std::string_view> names;
+  for (const std::string_view name : Lines(path, '/'))
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+    } else if (!name.empty() && name != ".") {
+      names.push_back(name);
+    }
+  return names;
 }
 
 } // namespace
 
-std::vector<fs::path> CgroupLevels(const fs::path& root) {
-  const auto mountinfo = ReadSmallFile(root / "proc/self/mountinfo", kMaxTableSize);
-  const auto cgroup = ReadSmallFile(root / "proc/self/cgroup", kMaxTableSize);
+std::vector<std::string> CgroupLevels(const std::string& root) {
+  const auto mountinfo = ReadSmallFile(JoinPath(root, "proc/self/mountinfo"), kMaxTableSize);
+  const auto cgroup = ReadSmallFile(JoinPath(root, "proc/self/cgroup"), kMaxTableSize);
   if (!mountinfo || !cgroup) return {};
   const auto mount = Cgroup2Mount(*mountinfo);
   const auto path = Cgroup2Path(*cgroup);
   if (!mount || !path) return {};
+  const auto mounted = NamesAlong(mount->root);
+  const auto names = NamesAlong(*path);
   // Only the part of the path below the mounted root is visible under the mount point.
-  const auto below = path->lexically_normal().lexically_relative(mount->root);
-  if (below.empty() || *below.begin() == "..") return {};
-  std::vector<fs::path> levels{root / mount->point.relative_path()};
-  for (const auto& part : below)
-    if (part != "." && !part.empty()) levels.push_back(levels.back() / part);
+  if (!mounted || !names || names->size() < mounted->size() ||
+      !std::equal(mounted->begin(), mounted->end(), names->begin()))
+    return {};
+  std::vector<std::string> levels{JoinPath(root, mount->point)};
+  for (auto name = names->begin() + static_cast<std::ptrdiff_t>(mounted->size());
+       name != names->end(); ++name)
+    levels.push_back(JoinPath(levels.back(), *name));
   return levels;
 }
 

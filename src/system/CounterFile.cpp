@@ -12,7 +12,7 @@ namespace sys {
 namespace {
 
 // error is errno when the open fails, 0 when the file is not a regular file.
-int OpenRegular(const std::filesystem::path& path, int& error) {
+int OpenRegular(const std::string& path, int& error) {
   // Non-blocking so that a FIFO cannot hold up the open; it is refused right after.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
@@ -28,14 +28,14 @@ int OpenRegular(const std::filesystem::path& path, int& error) {
   return fd;
 }
 
-int OpenRegular(const std::filesystem::path& path) {
+int OpenRegular(const std::string& path) {
   int ignored = 0;
   return OpenRegular(path, ignored);
 }
 
 } // namespace
 
-CounterFile::CounterFile(std::filesystem::path path) : FPath(std::move(path)) {
+CounterFile::CounterFile(std::string path) : FPath(std::move(path)) {
   FFd = OpenRegular(FPath, FError);
 }
 
@@ -62,7 +62,7 @@ bool CounterFile::Reopen() {
 }
 
 std::string CounterFile::Failure() const {
-  return FPath.string() + ": " + (FError ? std::strerror(FError) : "not a regular file");
+  return FPath + ": " + (FError ? std::strerror(FError) : "not a regular file");
 }
 
 void CounterFile::Close() {
@@ -84,7 +84,7 @@ std::optional<std::string_view> CounterFile::Read(std::span<char> buffer) {
   return std::string_view(buffer.data(), static_cast<std::size_t>(size));
 }
 
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t limit) {
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit) {
   const int fd = OpenRegular(path);
   if (fd < 0) return std::nullopt;
   std::string text;
@@ -99,6 +99,17 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std:
     }
     text.append(chunk, static_cast<std::size_t>(size));
   }
+}
+
+std::string JoinPath(std::string_view directory, std::string_view name) {
+  while (name.starts_with('/'))
+    name.remove_prefix(1);
+  std::string path(directory);
+  if (!name.empty()) {
+    if (!path.empty() && !path.ends_with('/')) path += '/';
+    path += name;
+  }
+  return path;
 }
 
 } // namespace sys

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,7 +14,7 @@ class CounterFile {
 public:
   CounterFile() = default;
   // Opens the file at once; IsOpen tells whether that worked.
-  explicit CounterFile(std::filesystem::path path);
+  explicit CounterFile(std::string path);
   ~CounterFile();
   CounterFile(CounterFile&& other) noexcept;
   CounterFile& operator=(CounterFile&& other) noexcept;
@@ -23,7 +22,7 @@ public:
   CounterFile& operator=(const CounterFile&) = delete;
 
   bool IsOpen() const { return FFd >= 0; }
-  const std::filesystem::path& Path() const { return FPath; }
+  const std::string& Path() const { return FPath; }
   // Opens the file by its path again, whatever the path names now; false when it cannot.
   bool Reopen();
   // Gives up the file: reads fail until Reopen.
@@ -35,7 +34,7 @@ public:
   std::string Failure() const;
 
 private:
-  std::filesystem::path FPath;
+  std::string FPath;
   int FFd = -1;
   // errno of the last failure; 0 for a file that is not a regular file.
   int FError = 0;
@@ -43,6 +42,11 @@ private:
 
 // The whole text of a small file read once (mount tables and the like), or nothing when it
 // cannot be read or is longer than limit bytes. Never blocks, as CounterFile.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, std::size_t limit);
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit);
+
+// name under directory, with one '/' between them; directory alone when name is empty. Paths
+// are plain strings here: std::filesystem's path code is kept off the program's start, where it
+// would be the only user of a further 128 KB of the C++ library.
+std::string JoinPath(std::string_view directory, std::string_view name);
 
 } // namespace sys

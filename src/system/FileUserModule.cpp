@@ -19,14 +19,14 @@ constexpr int kBadReadsTold = 15;
 
 } // namespace
 
-FileUserModule::FileUserModule(std::filesystem::path file) : FFile(std::move(file)) {}
+FileUserModule::FileUserModule(std::string file) : FFile(std::move(file)) {}
 
 bool FileUserModule::Reachable() {
   // Once read, the file is ours for the run: a moment without it is no load failure.
   if (FReadOnce) return true;
   ReadError error;
-  if (!ReadRegularFile(FFile.string(), kMaxFileSize, error) && error.kind != ReadError::TooBig) {
-    ReportCause("VELMORA_RESOURCES: " + FFile.string() + ": " + error.Describe());
+  if (!ReadRegularFile(FFile, kMaxFileSize, error) && error.kind != ReadError::TooBig) {
+    ReportCause("VELMORA_RESOURCES: " + FFile + ": " + error.Describe());
     return false;
   }
   return true;
@@ -51,7 +51,7 @@ FileUserModule::Readings FileUserModule::ReadAll() {
 
 std::optional<std::array<std::uint16_t, 3>> FileUserModule::ReadValues(int wanted) {
   ReadError error;
-  const auto text = ReadRegularFile(FFile.string(), kMaxFileSize, error);
+  const auto text = ReadRegularFile(FFile, kMaxFileSize, error);
   const auto values = text ? ParseResourceText(*text) : std::nullopt;
   if (values) {
     FReadOnce = true;
@@ -64,7 +64,7 @@ std::optional<std::array<std::uint16_t, 3>> FileUserModule::ReadValues(int wante
   if (FReadOnce && !reached) return values;
   const std::string why = text ? "not three numbers from 0 to 65535" : error.Describe();
   const std::string kept = FReadOnce ? "; the last readings stay" : "";
-  ReportCause("VELMORA_RESOURCES: " + FFile.string() + ": " + why + kept);
+  ReportCause("VELMORA_RESOURCES: " + FFile + ": " + why + kept);
   return values;
 }
 

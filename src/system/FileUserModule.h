@@ -4,8 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
+#include <string>
 
 namespace sys {
 
@@ -16,7 +16,7 @@ namespace sys {
 // keeps the last readings, and one that stays bad is told once on standard error instead of a box.
 class FileUserModule : public ResidentUserModule {
 public:
-  explicit FileUserModule(std::filesystem::path file);
+  explicit FileUserModule(std::string file);
 
 protected:
   bool Reachable() override;
@@ -30,7 +30,7 @@ private:
   // once for each value it was wanted for.
   std::optional<std::array<std::uint16_t, 3>> ReadValues(int wanted);
 
-  std::filesystem::path FFile;
+  std::string FFile;
   bool FReadOnce = false; // a good reading was taken
   int FBadReads = 0;      // values read bad in a row since the last good reading
 };

@@ -11,7 +11,6 @@ namespace sys {
 
 namespace {
 
-namespace fs = std::filesystem;
 // Byte counts near 2^63 times 100 need more than 64 bits.
 __extension__ typedef unsigned __int128 Wide;
 
@@ -62,10 +61,11 @@ std::optional<Count> TaskCount(std::string_view loadavg) {
 
 } // namespace
 
-KernelUserModule::KernelUserModule(std::filesystem::path root)
-    : FRoot(std::move(root)), FMeminfo(FRoot / "proc/meminfo"), FLoadavg(FRoot / "proc/loadavg"),
-      FThreadsMax(FRoot / "proc/sys/kernel/threads-max"),
-      FPidMax(FRoot / "proc/sys/kernel/pid_max") {
+KernelUserModule::KernelUserModule(std::string root)
+    : FRoot(std::move(root)), FMeminfo(JoinPath(FRoot, "proc/meminfo")),
+      FLoadavg(JoinPath(FRoot, "proc/loadavg")),
+      FThreadsMax(JoinPath(FRoot, "proc/sys/kernel/threads-max")),
+      FPidMax(JoinPath(FRoot, "proc/sys/kernel/pid_max")) {
   FindLevels();
 }
 
@@ -139,7 +139,7 @@ std::optional<std::uint16_t> KernelUserModule::MachineMemory(Buffer buffer) {
     if (total && available && *total != 0)
       percent = Percent(*available, *total);
     else
-      ReportCause(FMeminfo.Path().string() + ": no MemTotal and MemAvailable to read");
+      ReportCause(FMeminfo.Path() + ": no MemTotal and MemAvailable to read");
   }
   FMemoryRead = percent.has_value();
   return percent;
@@ -156,8 +156,8 @@ std::optional<std::uint16_t> KernelUserModule::MachineTasks(Buffer buffer) {
     const Count limit = std::min(*threadsMax, *pidMax - 1);
     percent = Percent(Minus(limit, *tasks), limit);
   } else if (threadsMax && pidMax && loadavg) {
-    ReportCause(FLoadavg.Path().string() + ", " + FThreadsMax.Path().string() + ", " +
-                FPidMax.Path().string() + ": no task count and limit to read");
+    ReportCause(FLoadavg.Path() + ", " + FThreadsMax.Path() + ", " + FPidMax.Path() +
+                ": no task count and limit to read");
   }
   FTasksRead = percent.has_value();
   return percent;
@@ -204,13 +204,14 @@ std::optional<std::uint64_t> KernelUserModule::CgroupCount(CounterFile& file, Bu
 
 void KernelUserModule::FindLevels() {
   FLevels.clear();
-  for (const fs::path& directory : CgroupLevels(FRoot)) {
+  for (const std::string& directory : CgroupLevels(FRoot)) {
     // Files a level lacks at the start (the root has no limits) are not looked for on each call.
-    Level level{CounterFile(directory / "memory.max"), CounterFile(directory / "memory.current"),
-                CounterFile(), CounterFile(directory / "pids.max"),
-                CounterFile(directory / "pids.current")};
+    Level level{CounterFile(JoinPath(directory, "memory.max")),
+                CounterFile(JoinPath(directory, "memory.current")), CounterFile(),
+                CounterFile(JoinPath(directory, "pids.max")),
+                CounterFile(JoinPath(directory, "pids.current"))};
     if (level.memoryMax.IsOpen() && level.memoryCurrent.IsOpen())
-      level.memoryStat = CounterFile(directory / "memory.stat");
+      level.memoryStat = CounterFile(JoinPath(directory, "memory.stat"));
     if (level.memoryMax.IsOpen() || level.pidsMax.IsOpen()) FLevels.push_back(std::move(level));
   }
 }

@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +21,7 @@ namespace sys {
 // them once for its three kinds.
 class KernelUserModule : public ResidentUserModule {
 public:
-  explicit KernelUserModule(std::filesystem::path root = "/");
+  explicit KernelUserModule(std::string root = "/");
 
 protected:
   bool Reachable() override;
@@ -58,7 +58,7 @@ private:
   std::optional<std::uint64_t> CgroupCount(CounterFile& file, Buffer buffer);
   void FindLevels();
 
-  std::filesystem::path FRoot;
+  std::string FRoot;
   CounterFile FMeminfo, FLoadavg, FThreadsMax, FPidMax;
   std::vector<Level> FLevels;
   bool FMemoryRead = false, FTasksRead = false;
