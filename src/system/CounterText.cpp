@@ -9,8 +9,9 @@ namespace {
 
 // A plain test instead of find_first_of with a set, which costs a search of the set per
 // character: these texts are scanned ten times a second. '\t' '\n' '\v' '\f' '\r' are the
-// codes 9 to 13; the test is short enough to be inlined where a word is scanned.
-bool IsBlank(char c) {
+// codes 9 to 13. Inlined even where optimised for size, which would otherwise make a call of
+// each character.
+[[gnu::always_inline]] inline bool IsBlank(char c) {
   return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
@@ -22,7 +23,7 @@ std::string_view NextWord(std::string_view& rest) {
   std::size_t end = start;
   while (end < rest.size() && !IsBlank(rest[end]))
     ++end;
-  const auto word = rest.substr(start, end - start);
+  const std::string_view word(rest.data() + start, end - start);
   rest.remove_prefix(end);
   return word;
 }
@@ -30,12 +31,13 @@ std::string_view NextWord(std::string_view& rest) {
 } // namespace
 
 std::optional<Count> ParseCount(std::string_view text) {
-  std::string_view rest = text;
-  const auto word = NextWord(rest);
-  if (word.empty() || !NextWord(rest).empty()) return std::nullopt;
+  const char* first = text.data();
+  const char* const last = first + text.size();
+  while (first != last && IsBlank(*first))
+    ++first;
   Count value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || !std::all_of(end, last, IsBlank)) return std::nullopt;
   return value;
 }
 
@@ -52,10 +54,13 @@ std::optional<Count> FieldOf(std::string_view text, std::string_view key) {
   // and the key is near its top, but a word-by-word scan of each line is the dearer part of a
   // reading. An occurrence counts only as a line's first word.
   for (auto at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
-    const auto before = text.substr(0, at);
-    const auto lineStart = before.rfind('\n');
-    const auto indent = before.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1);
-    if (!std::ranges::all_of(indent, IsBlank)) continue;
+    if (at != 0 && text[at - 1] != '\n') {
+      // Not at a line's start: it may still follow blanks there.
+      const auto before = text.substr(0, at);
+      const auto lineStart = before.rfind('\n');
+      const auto indent = before.substr(lineStart == std::string_view::npos ? 0 : lineStart + 1);
+      if (!std::ranges::all_of(indent, IsBlank)) continue;
+    }
     const auto rest = text.substr(at + key.size());
     if (!rest.empty() && !IsBlank(rest.front())) continue;
     const auto value = WordAt(rest.substr(0, rest.find('\n')), 0);

@@ -1,6 +1,5 @@
 #include "system/ResidentUserModule.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace sys {
@@ -15,14 +14,14 @@ char AsciiLower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool SameLetters(char a, char b) {
-  return AsciiLower(a) == AsciiLower(b);
-}
-
 } // namespace
 
 bool ResidentUserModule::IsUserModule(const std::string& fileName) {
-  return std::ranges::equal(fileName, std::string_view("user.exe"), SameLetters);
+  constexpr std::string_view kName = "user.exe";
+  if (fileName.size() != kName.size()) return false;
+  for (std::size_t i = 0; i < kName.size(); ++i)
+    if (AsciiLower(fileName[i]) != kName[i]) return false;
+  return true;
 }
 
 std::int32_t ResidentUserModule::Load(const std::string& fileName) {

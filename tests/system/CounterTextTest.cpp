@@ -13,6 +13,28 @@ struct FieldCase {
   std::optional<sys::Count> expected;
 };
 
+// A count is one whole unsigned decimal number; blanks around it are allowed.
+TEST(CounterText, ACountIsOneWholeNumber) {
+  const struct {
+    const char* text;
+    std::optional<sys::Count> expected;
+  } cases[] = {
+      {"42", 42},
+      {" \t42\n", 42},
+      {"18446744073709551615\n", 18446744073709551615u},
+      {"18446744073709551616", std::nullopt},
+      {"", std::nullopt},
+      {" \n", std::nullopt},
+      {"4 2", std::nullopt},
+      {"42x", std::nullopt},
+      {"max\n", std::nullopt},
+      {"-1", std::nullopt},
+      {"+1", std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(sys::ParseCount(c.text), c.expected) << '"' << c.text << '"';
+}
+
 // The key names a line only as that line's first word, and the first such line decides.
 TEST(CounterText, AFieldIsTheNumberAfterTheFirstLineStartingWithItsKey) {
   const FieldCase cases[] = {
