@@ -7,6 +7,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
+#include "ui/WindowRules.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -274,23 +275,19 @@ void HeadlessDesktop::UserTray(TrayClick click, const std::string&) {
 }
 
 void HeadlessDesktop::UserMinimize(TForm* form, const std::string& what) {
-  if (!form || !form->Visible() || !form->Enabled() || !(form->BorderIcons() & biMinimize))
-    return Dropped(what);
+  if (!form || !UserMayMinimize(*form)) return Dropped(what);
   DismissPopup();
   if (FSink) FSink->MinimizeRequested();
 }
 
 void HeadlessDesktop::UserClose(TForm& form, const std::string& what) {
-  // A window without a frame or without a system menu has no close box, and the window
-  // manager does not offer to close it.
-  bool closeBox = form.BorderStyle() != TBorderStyle::bsNone && (form.BorderIcons() & biSystemMenu);
-  if (!form.Visible() || !form.Enabled() || !closeBox) return Dropped(what);
+  if (!UserMayClose(form)) return Dropped(what);
   DismissPopup();
   if (FSink) FSink->CloseRequested(form);
 }
 
 void HeadlessDesktop::UserMove(TForm& form, int left, int top, const std::string& what) {
-  if (!form.Visible() || !form.Enabled()) return Dropped(what);
+  if (!UserMayMove(form)) return Dropped(what);
   DismissPopup();
   if (FSink) FSink->FormMoved(form, left, top);
 }

@@ -67,10 +67,10 @@ public:
   void UserMenu(TMenuItem& item, const std::string& what);
   enum class TrayClick { Left, Right, Double };
   void UserTray(TrayClick click, const std::string& what);
-  // The minimise box of a window (none: dropped).
+  // The minimise box of a window, the close box, the caption dragged so that the outer corner
+  // is at left, top: dropped where the window has no such box or caption (WindowRules.h).
   void UserMinimize(TForm* form, const std::string& what = "minimize");
   void UserClose(TForm& form, const std::string& what);
-  // The user drags a window so that its outer corner is at left, top.
   void UserMove(TForm& form, int left, int top, const std::string& what);
   enum class TaskbarCommand { Close, Minimize, Restore };
   void UserTaskbar(TaskbarCommand command, const std::string& what);

@@ -2,6 +2,7 @@
 
 #include "qt/QtEventQueue.h"
 #include "qt/QtFormWindow.h"
+#include "ui/WindowRules.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,8 +10,23 @@
 
 std::optional<TKey> KeyOf(const QKeyEvent& event) {
   const Qt::KeyboardModifiers held = event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-  if (held != Qt::NoModifier) return std::nullopt;
   const bool shift = event.modifiers() & Qt::ShiftModifier;
+  if (held == Qt::ControlModifier) {
+    // The page keys; Qt reports Ctrl+Shift+Tab as Backtab.
+    switch (event.key()) {
+    case Qt::Key_Tab:
+      return shift ? TKey::CtrlBackTab : TKey::CtrlTab;
+    case Qt::Key_Backtab:
+      return TKey::CtrlBackTab;
+    case Qt::Key_PageUp:
+      return TKey::CtrlPageUp;
+    case Qt::Key_PageDown:
+      return TKey::CtrlPageDown;
+    default:
+      return std::nullopt;
+    }
+  }
+  if (held != Qt::NoModifier) return std::nullopt;
   switch (event.key()) {
   case Qt::Key_Up:
     return TKey::Up;
@@ -45,11 +61,9 @@ std::optional<TKey> KeyOf(const QKeyEvent& event) {
 }
 
 bool QtKeyRouter::Keeps(const QWidget& widget, TKey key) {
-  using enum TKey;
-  if (qobject_cast<const QLineEdit*>(&widget))
-    return key == Left || key == Right || key == Home || key == End || key == Space;
+  if (qobject_cast<const QLineEdit*>(&widget)) return EditKeeps(key);
   if (auto* text = qobject_cast<const QPlainTextEdit*>(&widget); text && !text->isReadOnly())
-    return key != Tab && key != BackTab && key != Escape;
+    return WritableMemoKeeps(key);
   return false;
 }
 

@@ -10,8 +10,9 @@ class QKeyEvent;
 class QWidget;
 class QtEventQueue;
 
-// The key of ours a Qt key press stands for, or nothing (a typed character, a key with Ctrl or
-// Alt held). Shift+Tab is BackTab; Shift on any other key is not looked at.
+// The key of ours a Qt key press stands for, or nothing (a typed character, a key with Alt held,
+// Ctrl with anything but a page key). Shift+Tab is BackTab; Shift on any other key is not
+// looked at.
 std::optional<TKey> KeyOf(const QKeyEvent& event);
 
 // Watches every key press of the application. A key of ours pressed in one of our windows is
@@ -24,9 +25,9 @@ public:
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
   // The widget handles this key itself.
   static bool Keeps(const QWidget& widget, TKey key);
 
+private:
   QtEventQueue& FEvents;
 };

@@ -1,20 +1,17 @@
 #include "qt/QtWindowFlags.h"
 
+#include "ui/WindowRules.h"
+
 Qt::WindowFlags WindowFlagsFor(TBorderStyle style, TBorderIcons icons, bool topmost) {
   Qt::WindowFlags flags = Qt::Window;
-  if (style == TBorderStyle::bsNone) {
+  if (!HasCaption(style)) {
     flags |= Qt::FramelessWindowHint;
   } else {
     if (style == TBorderStyle::bsDialog) flags = Qt::Dialog;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    // The boxes come with the system menu; a dialog frame has no minimise or maximise box.
-    if (icons & biSystemMenu) {
-      flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-      if (style != TBorderStyle::bsDialog) {
-        if (icons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-        if (icons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
-      }
-    }
+    if (HasCloseBox(style, icons)) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (HasMinimizeBox(style, icons)) flags |= Qt::WindowMinimizeButtonHint;
+    if (HasMaximizeBox(style, icons)) flags |= Qt::WindowMaximizeButtonHint;
   }
   if (topmost) flags |= Qt::WindowStaysOnTopHint;
   return flags;

@@ -331,8 +331,9 @@ bool ScenarioDriver::ExecuteInput(const ScenarioLine& line) {
     else
       Error(line, "tray takes left, right or double");
   } else if (command == "minimize") {
-    NeedWords(line, 1);
-    d.UserMinimize(Application->MainForm(), what);
+    // The main window's minimise box, or the named window's.
+    NeedWords(line, std::min<std::size_t>(w.size(), 2));
+    d.UserMinimize(w.size() > 1 ? &FindForm(w[1]) : Application->MainForm(), what);
   } else if (command == "close") {
     NeedWords(line, 2);
     d.UserClose(FindForm(w[1]), what);

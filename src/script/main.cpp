@@ -25,11 +25,12 @@ constexpr const char* Usage =
     "  2147483648, drive C 21474836480; RegisteredOwner \"Velmora User\", an empty\n"
     "  RegisteredOrganization, a key open to all access.\n"
     "start [ARG...]: the program starts.\n"
-    "Input: wait MS; ok; menu ITEM; tray left|right|double; minimize; close FORM;\n"
+    "Input: wait MS; ok; menu ITEM; tray left|right|double; minimize [FORM]; close FORM;\n"
     "  taskbar close|minimize|restore; click FORM.CONTROL [up|down]; key FORM[.CONTROL] KEY;\n"
     "  type FORM.CONTROL TEXT; slide FORM.CONTROL N; select FORM.CONTROL N; tab FORM.CONTROL N;\n"
     "  move FORM LEFT TOP; end-session; exit.\n"
-    "Keys: Up Down Left Right PageUp PageDown Home End Enter Escape Tab BackTab Space.\n"
+    "Keys: Up Down Left Right PageUp PageDown Home End Enter Escape Tab BackTab Space Ctrl+Tab\n"
+    "  Ctrl+Shift+Tab Ctrl+PageUp Ctrl+PageDown.\n"
     "Observation: print PATH; expect PATH VALUE.\n";
 
 // The scenario's text, or a message that says why it cannot be read.

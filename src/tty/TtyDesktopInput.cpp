@@ -6,24 +6,12 @@
 #include "ui/Label.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
-#include "ui/PageControl.h"
+#include "ui/WindowRules.h"
 
 #include <algorithm>
 
 // The user's keys and mouse presses, routed as the layer expects them: to an open menu or box
 // first, then to the window on top.
-
-namespace {
-
-// The first page control that is shown in a control's tree.
-TPageControl* PageControlIn(TControl& control) {
-  if (auto* pages = dynamic_cast<TPageControl*>(&control); pages && pages->Showing()) return pages;
-  for (TControl* child : control.Controls())
-    if (TPageControl* pages = PageControlIn(*child)) return pages;
-  return nullptr;
-}
-
-} // namespace
 
 void TtyDesktop::Handle(const TtyInput& input) {
   FDirty = true;
@@ -82,9 +70,7 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
     if (edit && key.key == TKey::Space)
       return PushTyping(*edit, [](const std::string& text) { return text + " "; });
     // The edit keeps its cursor keys, as on the other desktops.
-    if (edit && (key.key == TKey::Left || key.key == TKey::Right || key.key == TKey::Home ||
-                 key.key == TKey::End))
-      return;
+    if (edit && EditKeeps(key.key)) return;
     return PushKey(form, key.key);
   case K::Char:
     if (edit)
@@ -118,26 +104,12 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
     }
     return;
   case K::Minimize:
-    if (TtyFormPeer::HasMinimizeBox(form))
+    if (UserMayMinimize(form))
       FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
     return;
   case K::Close:
-    if (TtyFormPeer::HasCloseBox(form))
+    if (UserMayClose(form))
       FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
-    return;
-  case K::NextPage:
-  case K::PrevPage:
-    if (TPageControl* pages = PageControlIn(form)) {
-      // The page after the one shown at delivery.
-      const bool next = key.kind == K::NextPage;
-      FEvents.Push(pages, [pages, next](DesktopSink& sink) {
-        const int count = pages->PageCount();
-        if (count > 0)
-          sink.ControlInput(
-              *pages,
-              TUserInput::Page((pages->ActivePageIndex() + (next ? 1 : count - 1)) % count));
-      });
-    }
     return;
   default:
     return;
@@ -171,7 +143,7 @@ void TtyDesktop::WindowMouse(TForm& form, const TtyMouse& mouse) {
       return FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
     if (TtyFormPeer::MinimizeCells(form, outer).Contains(mouse.col, mouse.row))
       return FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
-    if (mouse.row == outer.row && form.BorderStyle() != TBorderStyle::bsNone) {
+    if (mouse.row == outer.row && UserMayMove(form)) {
       FDrag = Drag{&form, mouse.col, mouse.row};
       return;
     }

@@ -1,16 +1,9 @@
 #include "tty/TtyFormPeer.h"
 
 #include "tty/CellText.h"
+#include "ui/WindowRules.h"
 
 #include <algorithm>
-
-bool TtyFormPeer::HasCloseBox(const TForm& form) {
-  return form.BorderStyle() != TBorderStyle::bsNone && (form.BorderIcons() & biSystemMenu) != 0;
-}
-
-bool TtyFormPeer::HasMinimizeBox(const TForm& form) {
-  return (form.BorderIcons() & biMinimize) != 0;
-}
 
 CellRect TtyFormPeer::CloseCells(const TForm& form, const CellRect& outer) {
   if (!HasCloseBox(form)) return {};

@@ -11,11 +11,8 @@ public:
   explicit TtyFormPeer(TForm& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
 
-  // The window's frame buttons, by the window manager's rules: no close box without a frame
-  // and a system menu, a minimise box whenever one is asked for.
-  static bool HasCloseBox(const TForm& form);
-  static bool HasMinimizeBox(const TForm& form);
-  // The cells of those boxes in a window's outer box (empty when it has none).
+  // The cells of the window's frame buttons in its outer box (empty when the window manager's
+  // rules give it none: WindowRules.h).
   static CellRect CloseCells(const TForm& form, const CellRect& outer);
   static CellRect MinimizeCells(const TForm& form, const CellRect& outer);
 

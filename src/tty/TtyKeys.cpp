@@ -48,8 +48,8 @@ TtyKey FunctionKey(unsigned code, const std::string& name, bool alt) {
   // Alt+F4 arrives as Escape and F4, or as the xterm-style modified F4 (F52).
   if ((alt && code == static_cast<unsigned>(KEY_F(4))) || code == static_cast<unsigned>(KEY_F(52)))
     return Of(K::Close);
-  if (name == "kNXT5") return Of(K::NextPage);
-  if (name == "kPRV5") return Of(K::PrevPage);
+  if (name == "kNXT5") return Key(TKey::CtrlPageDown);
+  if (name == "kPRV5") return Key(TKey::CtrlPageUp);
   return {};
 }
 

@@ -15,8 +15,6 @@ struct TtyKey {
     Minimize,  // F9
     Close,     // Alt+F4 or Ctrl+W
     Alt,       // Alt with a letter (code, lower-case): a menu by its underlined letter
-    NextPage,  // Ctrl+Tab or Ctrl+PageDown
-    PrevPage,  // Ctrl+Shift+Tab or Ctrl+PageUp
     Mouse,     // a mouse report, read separately
     Resize,    // the terminal changed size
   };

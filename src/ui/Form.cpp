@@ -2,6 +2,8 @@
 #include "ui/Application.h"
 #include "ui/Button.h"
 #include "ui/MainMenu.h"
+#include "ui/PageControl.h"
+#include "ui/WindowRules.h"
 
 #include <algorithm>
 
@@ -175,6 +177,9 @@ void TForm::KeyPressed(TKey key) {
     SelectNext(key == TKey::Tab);
     break;
   default:
+    // The page keys turn the pages of the page control the focus is in, from any control.
+    if (TPageControl* pages = PageStep(key) ? PageControlAround(FActiveControl) : nullptr)
+      pages->UserInput(TUserInput::Key(key));
     break;
   }
 }

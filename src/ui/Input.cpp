@@ -3,9 +3,10 @@
 #include <iterator>
 
 namespace {
-constexpr const char* KeyNames[] = {"Up",       "Down",    "Left", "Right", "PageUp",
-                                    "PageDown", "Home",    "End",  "Enter", "Escape",
-                                    "Tab",      "BackTab", "Space"};
+constexpr const char* KeyNames[] = {
+    "Up",    "Down",     "Left",           "Right",       "PageUp",       "PageDown",
+    "Home",  "End",      "Enter",          "Escape",      "Tab",          "BackTab",
+    "Space", "Ctrl+Tab", "Ctrl+Shift+Tab", "Ctrl+PageUp", "Ctrl+PageDown"};
 }
 
 const char* ToString(TKey key) {

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-// The keys a user presses in the program's windows; BackTab is Shift+Tab.
+// The keys a user presses in the program's windows; BackTab is Shift+Tab, CtrlBackTab
+// Ctrl+Shift+Tab.
 enum class TKey {
   Up,
   Down,
@@ -17,7 +18,11 @@ enum class TKey {
   Escape,
   Tab,
   BackTab,
-  Space
+  Space,
+  CtrlTab,
+  CtrlBackTab,
+  CtrlPageUp,
+  CtrlPageDown
 };
 
 // The key's name ("PageUp"), and back; nothing for a name that is not a key.

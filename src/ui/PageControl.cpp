@@ -1,5 +1,8 @@
 #include "ui/PageControl.h"
 
+#include "ui/Form.h"
+#include "ui/WindowRules.h"
+
 #include <algorithm>
 
 TPageControl::TPageControl(TComponent* owner) : TControl(owner) {}
@@ -46,7 +49,15 @@ void TPageControl::SetActivePageIndex(int index) {
 
 void TPageControl::UserPicks(int index) {
   if (index < 0 || index >= PageCount() || index == ActivePageIndex()) return;
+  TTabSheet* old = FActivePage;
   SetActivePageIndex(index);
+  // A focused control hides with its page; the focus goes to the tabs rather than nowhere.
+  TForm* form = ParentForm();
+  for (TControl* focus = form ? form->ActiveControl() : nullptr; focus; focus = focus->Parent())
+    if (focus == old) {
+      form->SetActiveControl(this);
+      break;
+    }
   if (OnChange) OnChange(this);
 }
 
@@ -59,6 +70,11 @@ bool TPageControl::UserInput(const TUserInput& input) {
   case TUserInput::Kind::Key:
     if (input.key == TKey::Left || input.key == TKey::Right) {
       UserPicks(ActivePageIndex() + (input.key == TKey::Right ? 1 : -1));
+      return true;
+    }
+    // The page keys go round: after the last page comes the first.
+    if (const int step = PageStep(input.key); step != 0 && PageCount() > 0) {
+      UserPicks((ActivePageIndex() + step + PageCount()) % PageCount());
       return true;
     }
     return false;
