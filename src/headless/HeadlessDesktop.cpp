@@ -7,6 +7,7 @@
 #include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
+#include "ui/Utf8.h"
 #include "ui/WindowRules.h"
 
 #include <algorithm>
@@ -98,16 +99,8 @@ FrameExtents HeadlessDesktop::FrameOf(const TForm& form) {
 int HeadlessDesktop::TextWidth(const TFont& font, const std::string& text) {
   // A fixed metric: a full-width character is 9/10 of the height, a half-width one half of it.
   int half = 0, full = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t code = c;
-    if (length == 3 && i + 2 < text.size())
-      code = ((c & 0x0F) << 12) | ((text[i + 1] & 0x3F) << 6) | (text[i + 2] & 0x3F);
-    bool halfWidth = length == 1 || (code >= 0xFF61 && code <= 0xFF9F);
-    (halfWidth ? half : full) += 1;
-    i += length;
-  }
+  for (char32_t code : DecodeUtf8(text))
+    (code < 0x80 || (code >= 0xFF61 && code <= 0xFF9F) ? half : full) += 1;
   return half * font.Height / 2 + full * font.Height * 9 / 10;
 }
 

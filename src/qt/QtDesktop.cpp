@@ -26,6 +26,7 @@
 #include "qt/QtTrayIcon.h"
 #include "qt/QtUpDown.h"
 #include "qt/QtUrlLabel.h"
+#include "ui/BoxIcon.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -308,17 +309,17 @@ void QtDesktop::StopTimer(TTimer& timer) {
 int QtDesktop::OpenBox(const std::string& text, const std::string& caption, unsigned flags) {
   int id = FNextBox++;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  switch (flags & 0xF0) {
-  case MB_ICONSTOP:
+  switch (BoxIconOf(flags)) {
+  case TBoxIcon::Stop:
     icon = QMessageBox::Critical;
     break;
-  case MB_ICONEXCLAMATION:
+  case TBoxIcon::Exclamation:
     icon = QMessageBox::Warning;
     break;
-  case MB_ICONINFORMATION:
+  case TBoxIcon::Information:
     icon = QMessageBox::Information;
     break;
-  default:
+  case TBoxIcon::None:
     break;
   }
   auto box = std::make_unique<QtMessageBox>(ToQString(text), ToQString(caption), icon,

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ui/Utf8.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
-// UTF-8 text as the terminal shows it, one character at a time. Bytes that are not UTF-8
-// become U+FFFD, so hostile text never upsets the screen.
-std::u32string DecodeUtf8(std::string_view text);
-void AppendUtf8(std::string& out, char32_t code);
+// UTF-8 text as the terminal shows it, one character at a time (DecodeUtf8 in ui/Utf8.h).
 
 // The cells a character takes: 2 for East Asian full-width ones, 0 for combining marks and
 // control characters (which are never written), else 1. Measured with wcwidth in a UTF-8

@@ -2,6 +2,7 @@
 
 #include "tty/CellText.h"
 #include "tty/TtyEventQueue.h"
+#include "ui/BoxIcon.h"
 #include "ui/Types.h"
 
 #include <algorithm>
@@ -26,16 +27,17 @@ std::vector<std::string> Lines(const std::string& text) {
 } // namespace
 
 const char* TtyBoxes::Glyph(unsigned flags) {
-  switch (flags & 0xF0) {
-  case MB_ICONSTOP:
+  switch (BoxIconOf(flags)) {
+  case TBoxIcon::Stop:
     return "(X)";
-  case MB_ICONEXCLAMATION:
+  case TBoxIcon::Exclamation:
     return "/!\\";
-  case MB_ICONINFORMATION:
+  case TBoxIcon::Information:
     return "(i)";
-  default:
-    return "";
+  case TBoxIcon::None:
+    break;
   }
+  return "";
 }
 
 int TtyBoxes::Open(const std::string& text, const std::string& caption, unsigned flags) {
@@ -99,9 +101,8 @@ void TtyBoxes::Draw(CellGrid& grid) const {
     if (const char* glyph = Glyph(box.flags); *glyph) {
       CellStyle icon = kFace;
       icon.bold = true;
-      icon.fg = (box.flags & 0xF0) == MB_ICONSTOP          ? clRed
-                : (box.flags & 0xF0) == MB_ICONINFORMATION ? clBlue
-                                                           : clMaroon;
+      const TBoxIcon kind = BoxIconOf(box.flags);
+      icon.fg = kind == TBoxIcon::Stop ? clRed : kind == TBoxIcon::Information ? clBlue : clMaroon;
       col = grid.Text(col, inside.row + 1, glyph, icon, inside) + 2;
     }
     for (std::size_t i = 0; i < layout.lines.size(); ++i)

@@ -2,15 +2,7 @@
 #include "ui/Application.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
-
-std::string Utf8Prefix(const std::string& text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t end = limit;
-  // Step back over continuation bytes to the start of the character that would be cut.
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-    --end;
-  return text.substr(0, end);
-}
+#include "ui/Utf8.h"
 
 TTrayIcon::TTrayIcon(TComponent* owner) : TComponent(owner) {}
 

@@ -47,6 +47,3 @@ private:
   TPopupMenu* FPopupMenu = nullptr;
   bool FAdded = false;
 };
-
-// The longest prefix of text that fits in limit bytes without splitting a UTF-8 character.
-std::string Utf8Prefix(const std::string& text, std::size_t limit);

@@ -75,4 +75,15 @@ TEST(TtyBoxesTest, ALongTextWrapsInsideTheScreenAndOkAnswers) {
   EXPECT_EQ(Delivered(events), Events{"box closed 1"});
 }
 
+TEST(TtyBoxesTest, TheIconFollowsTheFlagsIconBitsAlone) {
+  const std::pair<unsigned, const char*> cases[] = {
+      {MB_OK, ""},
+      {MB_ICONSTOP | MB_SYSTEMMODAL, "(X)"},
+      {MB_ICONEXCLAMATION, "/!\\"},
+      {MB_ICONINFORMATION | MB_TASKMODAL, "(i)"},
+  };
+  for (const auto& [flags, glyph] : cases)
+    EXPECT_STREQ(TtyBoxes::Glyph(flags), glyph) << flags;
+}
+
 } // namespace

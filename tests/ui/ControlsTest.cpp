@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "ui/Utf8.h"
+
 namespace {
 
 class ControlsTest : public UiTest {
