@@ -3,6 +3,7 @@
 #include "tty/CellText.h"
 #include "tty/TtyEventQueue.h"
 #include "ui/BoxIcon.h"
+#include "ui/PhraseWrap.h"
 #include "ui/Types.h"
 
 #include <algorithm>
@@ -69,12 +70,13 @@ void TtyBoxes::Mouse(const TtyMouse& mouse, TtyEventQueue& events, int cols, int
 TtyBoxes::Layout TtyBoxes::LayOut(const Box& box, int cols, int rows) {
   const int glyph = TextCells(Glyph(box.flags));
   const int indent = glyph ? glyph + 2 : 0;
-  // Frame and margin take two cells each side; a line longer than the screen allows wraps.
+  // Frame and margin take two cells each side; a line longer than the screen allows wraps
+  // between phrases.
   const int room = std::max(1, cols - 4 - indent);
   Layout layout;
   int text = 0;
   for (const std::string& line : box.lines)
-    for (std::string& piece : WrapCells(line, room)) {
+    for (std::string& piece : WrapPhrases(line, TextCells, room)) {
       text = std::max(text, TextCells(piece));
       layout.lines.push_back(std::move(piece));
     }

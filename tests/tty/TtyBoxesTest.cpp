@@ -75,6 +75,18 @@ TEST(TtyBoxesTest, ALongTextWrapsInsideTheScreenAndOkAnswers) {
   EXPECT_EQ(Delivered(events), Events{"box closed 1"});
 }
 
+TEST(TtyBoxesTest, ALineBreaksAfterAPhraseThatFits) {
+  TtyBoxes boxes;
+  boxes.Open("Cannot load the module, try again", "Velmora", MB_OK);
+  CellGrid grid(30, 12);
+  boxes.Draw(grid);
+  int first = -1;
+  for (int row = 0; row < grid.Rows(); ++row)
+    if (Row(grid, row).find("Cannot load the module, ") != std::string::npos) first = row;
+  ASSERT_GE(first, 0);
+  EXPECT_NE(Row(grid, first + 1).find(" try again "), std::string::npos) << Row(grid, first + 1);
+}
+
 TEST(TtyBoxesTest, TheIconFollowsTheFlagsIconBitsAlone) {
   const std::pair<unsigned, const char*> cases[] = {
       {MB_OK, ""},
