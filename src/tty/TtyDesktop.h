@@ -78,8 +78,8 @@ private:
   // A window dragged by its caption line moves where the button is let go.
   void EndDrag(const TtyMouse& mouse);
   void PushKey(TForm& form, TKey key);
-  // Typing into an edit: change makes the new text from the text the edit has then.
-  void PushTyping(TEdit& edit, std::function<std::string(const std::string&)> change);
+  // Typing, for the window's focused control.
+  void PushTyping(TForm& form, TUserInput input);
 
   DesktopSink* FSink = nullptr;
   // Before the terminal, so that what standard error kept is written after it is given back.

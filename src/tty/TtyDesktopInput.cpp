@@ -52,11 +52,12 @@ void TtyDesktop::PushKey(TForm& form, TKey key) {
   FEvents.Push(target, [target, key](DesktopSink& sink) { sink.KeyPressed(*target, key); });
 }
 
-void TtyDesktop::PushTyping(TEdit& edit, std::function<std::string(const std::string&)> change) {
-  // The new text is made from the text at delivery, so that keys typed at once all count.
-  TEdit* target = &edit;
-  FEvents.Push(target, [target, change](DesktopSink& sink) {
-    if (!target->ReadOnly()) sink.ControlInput(*target, TUserInput::Text(change(target->Text())));
+void TtyDesktop::PushTyping(TForm& form, TUserInput input) {
+  // To the control focused at delivery, whose model decides what typing does to it.
+  TForm* target = &form;
+  FEvents.Push(target, [target, input](DesktopSink& sink) {
+    if (TControl* focus = target->ActiveControl(); focus && focus->CanFocus())
+      sink.ControlInput(*focus, input);
   });
 }
 
@@ -67,30 +68,17 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
   TForm* target = &form;
   switch (key.kind) {
   case K::Key:
-    if (edit && key.key == TKey::Space)
-      return PushTyping(*edit, [](const std::string& text) { return text + " "; });
+    if (edit && key.key == TKey::Space) return PushTyping(form, TUserInput::Type(" "));
     // The edit keeps its cursor keys, as on the other desktops.
     if (edit && EditKeeps(key.key)) return;
     return PushKey(form, key.key);
-  case K::Char:
-    if (edit)
-      PushTyping(*edit, [code = key.code](const std::string& text) {
-        std::string longer = text;
-        AppendUtf8(longer, code);
-        return longer;
-      });
-    return;
+  case K::Char: {
+    std::string typed;
+    AppendUtf8(typed, key.code);
+    return PushTyping(form, TUserInput::Type(typed));
+  }
   case K::Backspace:
-    if (edit)
-      PushTyping(*edit, [](const std::string& text) {
-        std::u32string codes = DecodeUtf8(text);
-        if (!codes.empty()) codes.pop_back();
-        std::string shorter;
-        for (char32_t code : codes)
-          AppendUtf8(shorter, code);
-        return shorter;
-      });
-    return;
+    return PushTyping(form, TUserInput::Erase());
   case K::Menu:
     if (!BarCells(form).Empty()) FMenus.OpenBar(form, 0);
     return;

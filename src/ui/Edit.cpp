@@ -1,6 +1,7 @@
 #include "ui/Edit.h"
 
 #include "ui/UpDown.h"
+#include "ui/Utf8.h"
 
 TEdit::TEdit(TComponent* owner) : TControl(owner) {
   SetColor(clWindow);
@@ -36,6 +37,19 @@ bool TEdit::UserInput(const TUserInput& input) {
     return true;
   case TUserInput::Kind::Text:
     if (!FReadOnly) SetText(input.text);
+    return true;
+  case TUserInput::Kind::Type:
+    if (!FReadOnly) SetText(Text() + input.text);
+    return true;
+  case TUserInput::Kind::Erase:
+    if (!FReadOnly) {
+      std::u32string codes = DecodeUtf8(Text());
+      if (!codes.empty()) codes.pop_back();
+      std::string shorter;
+      for (char32_t code : codes)
+        AppendUtf8(shorter, code);
+      SetText(shorter);
+    }
     return true;
   case TUserInput::Kind::Key:
     if ((input.key == TKey::Up || input.key == TKey::Down) && FUpDown && FUpDown->ArrowKeys()) {

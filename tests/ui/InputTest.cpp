@@ -98,6 +98,21 @@ TEST_F(InputTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
   EXPECT_EQ(dialog->ShowModal(), mrCancel);
 }
 
+TEST_F(InputTest, TypingAndBackspaceWorkAtTheEndOfAnEditThatIsNotReadOnly) {
+  dialog->Show();
+  edit->SetText("10");
+  for (const TUserInput& in :
+       {TUserInput::Type("ア"), TUserInput::Type("5"), TUserInput::Erase(), TUserInput::Erase()})
+    edit->UserInput(in);
+  EXPECT_EQ(edit->Text(), "10");
+  edit->UserInput(TUserInput::Erase());
+  EXPECT_EQ(edit->Text(), "1");
+  edit->SetReadOnly(true);
+  edit->UserInput(TUserInput::Type("9"));
+  edit->UserInput(TUserInput::Erase());
+  EXPECT_EQ(edit->Text(), "1");
+}
+
 TEST_F(InputTest, FocusStartsAtTheFirstTabStopAndTabSkipsHiddenPages) {
   dialog->Show();
   EXPECT_EQ(dialog->ActiveControl(), pages);
