@@ -61,6 +61,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 QtDesktop::QtDesktop() {
   QApplication::setWindowIcon(ProgramIcon());
@@ -384,6 +385,8 @@ int QtDesktop::ScreenHeight() {
 }
 
 void QtDesktop::OpenLink(const std::string& target) {
-  // As one argument, never through a shell.
-  QProcess::startDetached(QStringLiteral("xdg-open"), {ToQString(target)});
+  // As one argument, never through a shell. A missing opener is said once, not kept silent.
+  if (!QProcess::startDetached(QStringLiteral("xdg-open"), {ToQString(target)}))
+    std::fprintf(stderr, "velmora: cannot open %s: xdg-open could not be started\n",
+                 target.c_str());
 }

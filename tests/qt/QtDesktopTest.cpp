@@ -326,3 +326,18 @@ TEST_F(QtDesktopTest, SessionManagersQuitEndsTheLoopWithoutClosingWindows) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QtDesktopTest, ALinkWithoutItsOpenerSaysSoOnStandardError) {
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", "/nonexistent", 1);
+  ::testing::internal::CaptureStderr();
+  desktop.OpenLink("mailto:someone@example.org");
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(said,
+            "velmora: cannot open mailto:someone@example.org: xdg-open could not be started\n");
+}
+
+} // namespace
