@@ -27,3 +27,8 @@ void TtyEdit::Draw(const TtyCanvas& canvas) {
     canvas.Put(end, row, U' ', mark);
   }
 }
+
+void TtyEdit::Needs(LayoutItem& item) const {
+  // Room for a few characters and the cursor after them.
+  item.minCols = 6;
+}

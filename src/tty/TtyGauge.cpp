@@ -35,3 +35,8 @@ void TtyGauge::Draw(const TtyCanvas& canvas) {
     col += CharCells(code);
   }
 }
+
+void TtyGauge::Needs(LayoutItem& item) const {
+  // Room for "100%".
+  item.minCols = 4;
+}
