@@ -30,7 +30,7 @@ TtyTerminal::TtyTerminal() {
   ::nonl();
   ::curs_set(0);
   if (::has_colors()) ::start_color();
-  FDepth = DepthFor(std::getenv("COLORTERM"), ::has_colors() ? COLORS : 8);
+  FDepth = DepthFor(std::getenv("COLORTERM"), ::has_colors() ? COLORS : 0);
   // Reading through a pad: reading never makes ncurses repaint a window of its own.
   FInput = ::newpad(1, 1);
   ::keypad(FInput, TRUE);
@@ -46,7 +46,18 @@ TtyTerminal::~TtyTerminal() {
   Write("\x1b]8;;\x1b\\\x1b[0m");
   ::mousemask(0, nullptr);
   if (FInput) ::delwin(FInput);
+  // Without an alternate screen the windows would stay on the user's screen and in its
+  // scrollback: they are cleared away.
+  const char* alternate = ::tigetstr(const_cast<char*>("smcup"));
+  const char* clear = ::tigetstr(const_cast<char*>("clear"));
+  const bool clearAtEnd = (!alternate || alternate == reinterpret_cast<char*>(-1)) && clear &&
+                          clear != reinterpret_cast<char*>(-1);
   ::endwin();
+  if (clearAtEnd) {
+    // With its padding, which only terminfo knows how to send.
+    ::putp(clear);
+    std::fflush(stdout);
+  }
   TtyRestore::Uninstall();
   ::delscreen(FScreen);
 }

@@ -47,3 +47,18 @@ TEST(ScreenWriterTest, LinksAreOpenedAndClosed) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScreenWriterTest, WithoutColoursOnlyReverseVideoAndBold) {
+  ScreenWriter writer(ColorDepth::None);
+  CellGrid grid(3, 1);
+  (void)writer.Frame(grid);
+  CellStyle caption{clBlack, 0xC0C0C0};
+  caption.bold = true;
+  grid.Put(0, 0, U'a', caption, grid.Bounds());
+  grid.Put(1, 0, U'b', {clWhite, clNavy}, grid.Bounds());
+  EXPECT_EQ(writer.Frame(grid), "\x1b[1;1H\x1b[0;1ma\x1b[0;7mb\x1b[0m");
+}
+
+} // namespace
