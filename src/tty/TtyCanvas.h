@@ -17,6 +17,8 @@ struct TtyCanvas {
   bool hyperlinks = false;
   // The control's own colours: its font colour on its background.
   CellStyle style;
+  // An edit's whole text is selected: typing replaces it.
+  bool selected = false;
 
   CellRect Area() const { return box.Intersect(clip); }
   void Fill(const CellStyle& s) const { grid.Fill(Area(), s); }

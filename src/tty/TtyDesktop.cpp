@@ -24,6 +24,7 @@
 #include "tty/TtyUpDown.h"
 #include "tty/TtyUrlLabel.h"
 #include "ui/CheckBox.h"
+#include "ui/Edit.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
@@ -125,6 +126,7 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
   case Change::Destroyed:
     DestroyPeer(control);
     if (form) FAnchors.erase(form);
+    if (FSelected == &control) FSelected = nullptr;
     break;
   case Change::Bounds:
     // The program placed the window anew.
@@ -136,6 +138,10 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
     break;
   case Change::Activate:
     if (form) Raise(*form);
+    break;
+  case Change::Focus:
+    // The focus moved by Tab into an edit selects its text, as on the other desktops.
+    FSelected = form && FTabbed ? dynamic_cast<TEdit*>(form->ActiveControl()) : nullptr;
     break;
   default:
     break;
@@ -355,7 +361,8 @@ void TtyDesktop::Render() {
     Walk(*form, [&](TControl& control, TtyPeer& drawn, CellRect box, CellRect clip) {
       const bool focused = keys && form->ActiveControl() == &control;
       if (focused && !clip.Empty()) caret = clip;
-      drawn.Draw(TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors()});
+      const bool selected = focused && FSelected == &control;
+      drawn.Draw(TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors(), selected});
     });
   }
   FBoxes.Draw(FGrid);

@@ -127,6 +127,9 @@ private:
     int col, row;
   };
   std::optional<Drag> FDrag;
+  // The edit whose text is selected, and whether the last key was Tab or Shift+Tab.
+  TEdit* FSelected = nullptr;
+  bool FTabbed = false;
   bool FHyperlinks = false;
   bool FDirty = true;
   bool FHungUp = false;

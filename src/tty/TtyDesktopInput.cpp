@@ -78,10 +78,16 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
   auto* edit = dynamic_cast<TEdit*>(form.ActiveControl());
   if (edit && edit->ReadOnly()) edit = nullptr;
   TForm* target = &form;
+  // Typing or Backspace into a selected text replaces it; any other key ends the selection.
+  const bool replace = edit && FSelected == edit;
+  FSelected = nullptr;
+  FTabbed = key.kind == K::Key && (key.key == TKey::Tab || key.key == TKey::BackTab);
   switch (key.kind) {
   case K::Key:
     if (edit && key.key == TKey::Space)
-      return PushTyping(*edit, [](const std::string& text) { return text + " "; });
+      return PushTyping(*edit, [replace](const std::string& text) {
+        return (replace ? std::string() : text) + " ";
+      });
     // The edit keeps its cursor keys, as on the other desktops.
     if (edit && (key.key == TKey::Left || key.key == TKey::Right || key.key == TKey::Home ||
                  key.key == TKey::End))
@@ -89,15 +95,16 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
     return PushKey(form, key.key);
   case K::Char:
     if (edit)
-      PushTyping(*edit, [code = key.code](const std::string& text) {
-        std::string longer = text;
+      PushTyping(*edit, [code = key.code, replace](const std::string& text) {
+        std::string longer = replace ? std::string() : text;
         AppendUtf8(longer, code);
         return longer;
       });
     return;
   case K::Backspace:
     if (edit)
-      PushTyping(*edit, [](const std::string& text) {
+      PushTyping(*edit, [replace](const std::string& text) {
+        if (replace) return std::string();
         std::u32string codes = DecodeUtf8(text);
         if (!codes.empty()) codes.pop_back();
         std::string shorter;
@@ -146,6 +153,7 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
 }
 
 void TtyDesktop::HandleMouse(const TtyMouse& mouse) {
+  FTabbed = false;
   if (mouse.button == TtyMouse::Button::LeftRelease) return EndDrag(mouse);
   FDrag.reset();
   if (FMenus.Open() && FMenus.Mouse(mouse, FEvents)) return;
