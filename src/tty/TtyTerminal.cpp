@@ -1,5 +1,6 @@
 #include "tty/TtyTerminal.h"
 
+#include "tty/SgrMouse.h"
 #include "tty/TtyRestore.h"
 
 #include <curses.h>
@@ -9,6 +10,14 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <unistd.h>
+
+namespace {
+
+// The key code ncurses gives for the start of an SGR mouse report, where terminfo names the
+// old form only.
+constexpr int kSgrMouseStart = KEY_MAX + 1;
+
+} // namespace
 
 TtyTerminal::TtyTerminal() {
   // Escape alone is a key of ours; Alt and function keys arrive within a few milliseconds.
@@ -39,11 +48,19 @@ TtyTerminal::TtyTerminal() {
   ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON4_PRESSED |
                   BUTTON5_PRESSED,
               nullptr);
+  // Where the entry asks for the old mouse form (tmux's does), the SGR form is asked for as
+  // well and read here, so that presses right of column 223 are told too. Terminals without
+  // it keep sending the old form, which ncurses reads.
+  const char* mouseKey = ::tigetstr(const_cast<char*>("kmous"));
+  if (mouseKey && mouseKey != reinterpret_cast<char*>(-1) && std::string(mouseKey) == "\x1b[M" &&
+      ::define_key("\x1b[<", kSgrMouseStart) == OK)
+    FSgrMouse = true;
   ::refresh();
+  if (FSgrMouse) Write("\x1b[?1006h");
 }
 
 TtyTerminal::~TtyTerminal() {
-  Write("\x1b]8;;\x1b\\\x1b[0m");
+  Write(std::string("\x1b]8;;\x1b\\\x1b[0m") + (FSgrMouse ? "\x1b[?1006l" : ""));
   ::mousemask(0, nullptr);
   if (FInput) ::delwin(FInput);
   // Without an alternate screen the windows would stay on the user's screen and in its
@@ -80,6 +97,25 @@ void TtyTerminal::Write(const std::string& text) {
   }
 }
 
+std::optional<TtyInput> TtyTerminal::ReadSgrMouse() {
+  // The rest of the report came with its start; a report cut short is dropped.
+  std::string params;
+  for (int i = 0; i < 24; ++i) {
+    wint_t code = 0;
+    if (::wget_wch(FInput, &code) != OK) break;
+    if (code == 'M' || code == 'm') {
+      TtyInput input;
+      input.key.kind = TtyKey::Kind::Mouse;
+      const std::optional<TtyMouse> mouse = ParseSgrMouse(params, static_cast<char>(code));
+      if (!mouse) return TtyInput{};
+      input.mouse = *mouse;
+      return input;
+    }
+    params += static_cast<char>(code < 0x80 ? code : '?');
+  }
+  return TtyInput{};
+}
+
 std::optional<TtyInput> TtyTerminal::Read() {
   wint_t code = 0;
   int got = ::wget_wch(FInput, &code);
@@ -95,6 +131,7 @@ std::optional<TtyInput> TtyTerminal::Read() {
     }
   }
   const bool keyCode = got == KEY_CODE_YES;
+  if (keyCode && code == kSgrMouseStart) return ReadSgrMouse();
   const char* name = keyCode ? ::keyname(static_cast<int>(code)) : nullptr;
   TtyInput input;
   input.key = DecodeKey(keyCode, static_cast<unsigned>(code), name ? name : "", alt);

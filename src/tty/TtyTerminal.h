@@ -44,7 +44,10 @@ public:
   std::optional<TtyInput> Read();
 
 private:
+  std::optional<TtyInput> ReadSgrMouse();
+
   screen* FScreen = nullptr;
+  bool FSgrMouse = false;
   _win_st* FInput = nullptr;
   ColorDepth FDepth = ColorDepth::Eight;
 };
