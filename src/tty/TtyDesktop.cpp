@@ -367,6 +367,11 @@ void TtyDesktop::Render() {
   }
   FBoxes.Draw(FGrid);
   FMenus.DrawList(FGrid);
+  // Above the windows, the cursor stands where the keys go: the highlighted menu item, or OK.
+  if (const CellRect item = FMenus.Focus(); FMenus.Open() && !item.Empty())
+    caret = item;
+  else if (FBoxes.Any())
+    caret = FBoxes.Focus(FGrid.Cols(), FGrid.Rows());
   FTray.Draw(FGrid, FHyperlinks);
   if (needCols > FGrid.Cols() || needRows > FGrid.Rows()) TooSmall(needCols, needRows);
   // The cursor stays hidden, but stands on the focused control, where tools that follow it
