@@ -347,6 +347,7 @@ void TtyDesktop::Render() {
   TForm* active = FBoxes.Any() || FMenus.Popup() ? nullptr : Active();
   std::optional<CellRect> caret;
   int needCols = 0, needRows = 0;
+  const bool fewColors = FTerminal->Depth() <= ColorDepth::Eight;
   for (TForm* form : Stack()) {
     const CellRect outer = Outer(*form);
     needCols = std::max(needCols, outer.cols);
@@ -362,7 +363,8 @@ void TtyDesktop::Render() {
       const bool focused = keys && form->ActiveControl() == &control;
       if (focused && !clip.Empty()) caret = clip;
       const bool selected = focused && FSelected == &control;
-      drawn.Draw(TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors(), selected});
+      drawn.Draw(
+          TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors(), selected, fewColors});
     });
   }
   FBoxes.Draw(FGrid);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Colours at the terminal's depth, read from the pane with its attributes: with 8 colours
 # (TERM=xterm) the main window behind the settings dialog keeps its frame and caption buttons
-# in a colour unlike their ground (grey on silver would be one colour there); without colours
+# in a colour unlike their ground (grey on silver would be one colour there) and the bars' empty
+# part shaded apart from the window; without colours
 # (TERM=vt100) nothing is coloured, the bars' filled parts are in reverse video, and the screen
 # is cleared when the program ends, as the terminal has no alternate screen to leave.
 source "$(dirname "$0")/tmux-session.sh"
@@ -53,6 +54,9 @@ log "TERM=xterm: the inactive main window's caption buttons in colour $fg on $bg
 keep_capture tty-colors-xterm
 keys Escape
 wait_gone 10 SetDialog
+# The bars' empty part (white, the window's silver at this depth) is shaded.
+shaded() { screen_tool inside "$MAIN_CAPTION" | grep -q "░"; }
+tty_until 10 shaded || fail "the bars' empty part is not told from the window: $(screen_tool inside "$MAIN_CAPTION")"
 keys C-c
 wait_velmora_exit 30
 
