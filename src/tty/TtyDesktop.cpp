@@ -9,6 +9,7 @@
 #include "tty/TtyFormPeer.h"
 #include "tty/TtyGauge.h"
 #include "tty/TtyGroupBox.h"
+#include "tty/TtyHangUp.h"
 #include "tty/TtyLabel.h"
 #include "tty/TtyLinks.h"
 #include "tty/TtyMemo.h"
@@ -94,13 +95,11 @@ void TtyDesktop::WaitAndDispatch() {
       FWriter.Invalidate();
       FDirty = true;
     }
+    if (ready > 0 && TerminalGone(STDIN_FILENO, fds[0].revents)) FHungUp = true;
     // A resize interrupts the poll; ncurses has its key waiting then.
-    while (std::optional<TtyInput> input = FTerminal->Read())
-      Handle(*input);
-    // The terminal is gone once it hangs up with nothing left to read.
-    if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
-        !(fds[0].revents & POLLIN))
-      FHungUp = true;
+    if (!FHungUp)
+      while (std::optional<TtyInput> input = FTerminal->Read())
+        Handle(*input);
     for (TTimer* timer : FTimers.Due(TtyTimers::Now()))
       FEvents.PushTimer(*timer);
   }

@@ -44,6 +44,8 @@ public:
   std::optional<TtyInput> Read();
 
 private:
+  void FlowControlOff();
+
   screen* FScreen = nullptr;
   _win_st* FInput = nullptr;
   ColorDepth FDepth = ColorDepth::Eight;
