@@ -103,8 +103,14 @@ void Install(int fd) {
 
 void Uninstall() {
   std::size_t slot = 0;
-  for (int signal : kEndSignals)
-    ::sigaction(signal, &gOld[slot++], nullptr);
+  for (int signal : kEndSignals) {
+    // Once the end is under way, a late repeat of its signal is still the same request.
+    if (signal == gEnd)
+      ::signal(signal, SIG_IGN);
+    else
+      ::sigaction(signal, &gOld[slot], nullptr);
+    ++slot;
+  }
   for (int signal : kCrashSignals)
     ::sigaction(signal, &gOld[slot++], nullptr);
   ::sigaction(SIGCONT, &gOld.at(slot), nullptr);

@@ -11,7 +11,7 @@ namespace TtyRestore {
 // Saves the terminal's modes of fd and installs the handlers; the pipe's read end is WakeFd.
 // Called before the terminal library takes the terminal, whose modes it changes.
 void Install(int fd);
-// Puts the handlers back as they were.
+// Puts the handlers back as they were; the end signal that was received stays ignored.
 void Uninstall();
 int WakeFd();
 // A termination signal has arrived.

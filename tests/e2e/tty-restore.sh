@@ -31,15 +31,15 @@ terminal_given_back() {
   wait_until 5 answered || fail "after $1 the prompt does not echo what is typed or its output"
 }
 
-# While it runs: the alternate screen, no cursor, mouse reports, the keypad's application
-# mode; each must be undone.
-running() {
-  wait_until 5 is_state "1 0 1 1 1" || fail "while velmora runs the pane is at '$(pane "$STATE")', not '1 0 1 1 1'"
-}
 # A wait that fails at once when the program is gone.
 while_running() {
   process_alive "$VELMORA_PID" || fail "velmora ended while waiting for: $*"
   "$@"
+}
+# While it runs: the alternate screen, no cursor, mouse reports, the keypad's application
+# mode; each must be undone.
+running() {
+  wait_until 5 while_running is_state "1 0 1 1 1" || fail "while velmora runs the pane is at '$(pane "$STATE")', not '1 0 1 1 1'"
 }
 
 # Ctrl+S is a key like any other: the readings go on, and flow control is back at the end
@@ -56,9 +56,11 @@ wait_velmora_exit 10
 [ -s "$RUN_DIR/gravlin.ini" ] || fail "no gravlin.ini after the close"
 terminal_given_back "the close"
 
-# Signals that end it, a crash's among them (sent, as a fault of ours would raise them).
+# Signals that end it, a crash's among them (sent, as a fault of ours would raise them). Run
+# through setsid, whose normal exit keeps bash from putting its own saved modes back, as it does
+# when a job of its own dies of a signal: the line settings seen are the ones velmora left.
 for signal in TERM INT HUP SEGV ABRT QUIT; do
-  start_main "85 80 90"
+  TTY_SETSID=1 start_main "85 80 90"
   running
   kill -"$signal" "$VELMORA_PID"
   wait_velmora_exit 10

@@ -57,7 +57,8 @@ struct Ended {
 };
 
 // A child takes a new pty as its terminal (as the program does, ncurses and all), reads once,
-// then raises the signals in turn; if it is still there, it ends as the session's end does.
+// then raises the signals in turn; if it is still there, it ends as the session's end does,
+// and the first signal comes once more.
 Ended TakeTerminalAndRaise(int master, int slave, const std::vector<int>& signals) {
   Ended ended;
   const pid_t child = ::fork();
@@ -73,6 +74,8 @@ Ended TakeTerminalAndRaise(int master, int slave, const std::vector<int>& signal
       ::raise(signal);
     const bool asked = TtyRestore::EndRequested();
     delete terminal;
+    // A repeat that comes late, after the terminal was given back, is still the same request.
+    if (asked) ::raise(signals.front());
     ::_exit(asked ? 0 : 1);
   }
   if (child < 0) return ended;
