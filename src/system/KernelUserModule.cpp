@@ -138,8 +138,8 @@ std::optional<std::uint16_t> KernelUserModule::MachineMemory(Buffer buffer) {
     const auto available = FieldOf(*meminfo, "MemAvailable:");
     if (total && available && *total != 0) {
       percent = Percent(*available, *total);
-      FMemTotal = *total * 1024;
-      FSwapTotal = FieldOf(*meminfo, "SwapTotal:").value_or(0) * 1024;
+      FMemTotalKb = *total;
+      FSwapTotalKb = FieldOf(*meminfo, "SwapTotal:").value_or(0);
     } else {
       ReportCause(FMeminfo.Path() + ": no MemTotal and MemAvailable to read");
     }
@@ -171,7 +171,8 @@ std::uint16_t KernelUserModule::LimitMemory(std::uint16_t lowest, Buffer buffer)
     // "max" stands for no limit: the level's usage is not read then.
     const auto limit = CgroupCount(level.max, buffer);
     if (!limit) continue;
-    if (level.capped && *limit >= FMemTotal + (level.withSwap ? FSwapTotal : 0)) continue;
+    if (level.capped && *limit >= (Wide{FMemTotalKb} + (level.withSwap ? FSwapTotalKb : 0)) * 1024)
+      continue;
     const auto current = CgroupCount(level.current, buffer);
     if (!current) continue;
     // Inactive page cache can be reclaimed before the limit bites, so it does not count as used.

@@ -72,8 +72,8 @@ private:
   CounterFile FMeminfo, FLoadavg, FThreadsMax, FPidMax;
   std::vector<MemoryLimit> FMemoryLimits;
   std::vector<TaskLimit> FTaskLimits;
-  // The machine's memory and swap in bytes, as last read.
-  std::uint64_t FMemTotal = 0, FSwapTotal = 0;
+  // The machine's memory and swap in kB, as last read.
+  std::uint64_t FMemTotalKb = 0, FSwapTotalKb = 0;
   bool FMemoryRead = false, FTasksRead = false;
   bool FLevelFailed = false;
 };
