@@ -14,7 +14,11 @@ skip() {
 # shows it (from /proc/self/mountinfo), as "DIRECTORY".
 v1_memory_group() {
   local path root point
-  path=$(awk -F: '$1 != 0 && ("," $2 ",") ~ /,memory,/ { sub(/^[^:]*:[^:]*:/, ""); print; exit }' /proc/self/cgroup)
+  path=$(awk -F: '$1 != 0 && ("," $2 ",") ~ /,memory,/ {
+    sub(/^[^:]*:[^:]*:/, "")
+    print
+    exit
+  }' /proc/self/cgroup)
   [ -n "$path" ] || return 1
   while read -r root point; do
     # mountinfo writes blanks and backslashes as octal escapes.
@@ -27,7 +31,10 @@ v1_memory_group() {
       return 0
       ;;
     esac
-  done < <(awk '{ for (i = 7; i < NF && $i != "-"; i++); if ($(i + 1) == "cgroup" && ("," $(i + 3) ",") ~ /,memory,/) print $4, $5 }' /proc/self/mountinfo)
+  done < <(awk '{
+    for (i = 7; i < NF && $i != "-"; i++);
+    if ($(i + 1) == "cgroup" && ("," $(i + 3) ",") ~ /,memory,/) print $4, $5
+  }' /proc/self/mountinfo)
   return 1
 }
 
@@ -86,7 +93,9 @@ start_velmora
 wait_box 10 "$MAIN_CAPTION" >/dev/null
 
 # The GDI row of the main window: its label and its percentage.
-gdi() { screen_tool inside "$MAIN_CAPTION" | grep -F 'GDIリソース残り' | grep -oE '[0-9]+%' | head -n1 | tr -d %; }
+gdi() {
+  screen_tool inside "$MAIN_CAPTION" | grep -F 'GDIリソース残り' | grep -oE '[0-9]+%' | head -n1 | tr -d %
+}
 GDI=""
 group_reading() {
   GDI=$(gdi)
@@ -94,5 +103,6 @@ group_reading() {
 }
 wait_until 10 group_reading || fail "GDI shows ${GDI:-nothing}%, not the group's at most 30 %"
 keep_capture tty-cgroup-v1
-log "GDI $GDI % (the machine: $(awk '/MemAvailable/ { a = $2 } /MemTotal/ { t = $2 } END { printf "%d", a * 100 / t }' /proc/meminfo) %)"
+machine=$(awk '/^MemAvailable:/ { a = $2 } /^MemTotal:/ { t = $2 } END { printf "%d", a * 100 / t }' /proc/meminfo)
+log "GDI $GDI % (the machine: $machine %)"
 log "pass"
