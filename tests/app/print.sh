@@ -23,6 +23,16 @@ for interval in "" "--interval 60000"; do
   [ ! -s err ] || fail "closed pipe ($interval) said: $(cat err)"
 done
 
+# A reader gone before the first reading: the write fails quietly instead of a SIGPIPE death.
+# (Python ignores SIGPIPE itself; its child gets the default action back.)
+answer=$(python3 -c '
+import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+run = subprocess.run([sys.argv[1], "--print", "--watch"], stdout=w, stderr=subprocess.PIPE, timeout=20)
+print(str(run.returncode) + run.stderr.decode(), end="")' "$velmora")
+[ "$answer" = 0 ] || fail "a pipe closed before the first reading: $answer"
+
 # SIGTERM in the middle of an interval: status 0, the reading printed whole.
 "$velmora" --print=json --watch --interval 60000 >out 2>err &
 pid=$!
