@@ -59,6 +59,21 @@ VELMORA_RESOURCES=$dir/missing "$velmora" --print=prometheus >out 2>err || code=
 [ ! -s out ] || fail "a missing file printed: $(cat out)"
 [ "$(tail -n 1 err)" = "velmora: Cannot load USER.EXE." ] || fail "a missing file said: $(cat err)"
 
+# --output: the file replaced whole and readable by a collector of another user; a name that
+# is no regular file, and files that are not our temporaries, left alone.
+mkdir out.d
+touch out.d/.v.prom.velmora-write-mine out.d/v.prom.new
+(umask 022 && "$velmora" --print=prometheus --output out.d/v.prom) || fail "--output exited with $?"
+grep -qx 'velmora_gdi_free_ratio{source="file"} 0.8' out.d/v.prom || fail "--output wrote: $(cat out.d/v.prom)"
+[ "$(stat -c %a out.d/v.prom)" = 644 ] || fail "--output made a file of mode $(stat -c %a out.d/v.prom)"
+[ "$(ls -A out.d | tr '\n' ' ')" = ".v.prom.velmora-write-mine v.prom v.prom.new " ] ||
+  fail "--output left: $(ls -A out.d | tr '\n' ' ')"
+mkfifo out.d/fifo
+code=0
+timeout 20 "$velmora" --print --output out.d/fifo 2>err || code=$?
+[ "$code" -eq 1 ] && [ -p out.d/fifo ] && grep -q 'not a regular file' err ||
+  fail "--output to a FIFO: status $code, said $(cat err)"
+
 code=0
 "$velmora" --print=yaml >out 2>err || code=$?
 [ "$code" -eq 2 ] && grep -q 'unknown format' err || fail "--print=yaml: status $code, said $(cat err)"
