@@ -59,6 +59,11 @@ VELMORA_RESOURCES=$dir/missing "$velmora" --print=prometheus >out 2>err || code=
 [ ! -s out ] || fail "a missing file printed: $(cat out)"
 [ "$(tail -n 1 err)" = "velmora: Cannot load USER.EXE." ] || fail "a missing file said: $(cat err)"
 
+# A watch on a failed source goes on: JSON shows the error at every interval, said once.
+lines=$(VELMORA_RESOURCES=$dir/missing timeout 20 "$velmora" --print=json --watch --interval 10 2>err | head -n 3)
+[ "$(grep -c '"class":"error"' <<<"$lines")" -eq 3 ] || fail "a watch on a failed source printed: $lines"
+[ "$(grep -c 'Cannot load USER.EXE' err)" -eq 1 ] || fail "a watch on a failed source said: $(cat err)"
+
 # --output: the file replaced whole and readable by a collector of another user; a name that
 # is no regular file, and files that are not our temporaries, left alone.
 mkdir out.d
