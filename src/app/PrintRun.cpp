@@ -146,9 +146,31 @@ bool Wait(std::uint32_t interval, int watched, const sigset_t& during) {
   return false;
 }
 
+// SIGTERM, SIGINT and SIGHUP end a watch at its next wait: blocked from now on, they arrive
+// only there. Returns the signal mask for the wait. A closed pipe shows as EPIPE on a write,
+// not as a signal that kills us mid-line.
+sigset_t TakeStops() {
+  std::signal(SIGPIPE, SIG_IGN);
+  sigset_t stops;
+  sigemptyset(&stops);
+  struct sigaction stop {};
+  stop.sa_handler = OnStop;
+  sigemptyset(&stop.sa_mask);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    sigaddset(&stops, signal);
+    ::sigaction(signal, &stop, nullptr);
+  }
+  sigset_t during;
+  ::sigprocmask(SIG_BLOCK, &stops, &during);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    sigdelset(&during, signal);
+  return during;
+}
+
 } // namespace
 
 int RunPrint(const PrintOptions& options) {
+  const sigset_t during = TakeStops();
   const bool fromFile = std::getenv("VELMORA_RESOURCES") != nullptr;
   std::unique_ptr<sys::Module16> modules = sys::MakeResourceModule();
   sys::SetModules16(modules.get());
@@ -158,25 +180,6 @@ int RunPrint(const PrintOptions& options) {
 
   std::optional<std::uint32_t> interval;
   if (options.watch && !(interval = WatchInterval(options))) return 1;
-
-  // A closed pipe shows as EPIPE on the write, not as a signal that kills us mid-line.
-  std::signal(SIGPIPE, SIG_IGN);
-  sigset_t stops;
-  sigemptyset(&stops);
-  sigaddset(&stops, SIGTERM);
-  sigaddset(&stops, SIGINT);
-  sigaddset(&stops, SIGHUP);
-  sigset_t during;
-  ::sigprocmask(SIG_BLOCK, &stops, &during);
-  sigdelset(&during, SIGTERM);
-  sigdelset(&during, SIGINT);
-  sigdelset(&during, SIGHUP);
-  struct sigaction stop {};
-  stop.sa_handler = OnStop;
-  sigemptyset(&stop.sa_mask);
-  ::sigaction(SIGTERM, &stop, nullptr);
-  ::sigaction(SIGINT, &stop, nullptr);
-  ::sigaction(SIGHUP, &stop, nullptr);
 
   const bool toFile = !options.output.empty();
   std::optional<PrintedReading> lastGood;
