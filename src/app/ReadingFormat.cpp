@@ -79,10 +79,10 @@ std::string Prometheus(const PrintedReading& r) {
       {"velmora_system_free_ratio",
        "Free share of the system resources: the scarcer of memory and task slots.",
        r.sample.SysFree},
-      {"velmora_gdi_free_ratio", "Free share of memory, within the cgroup's limit if lower.",
+      {"velmora_gdi_free_ratio", "Free share of memory, within the cgroup limits that are lower.",
        r.sample.GdiFree},
       {"velmora_user_free_ratio",
-       "Free share of task slots, within the cgroup's pids.max if lower.", r.sample.UserFree},
+       "Free share of task slots, within the cgroup limits that are lower.", r.sample.UserFree},
   };
   const std::string label = r.fromFile ? "{source=\"file\"} " : "{source=\"kernel\"} ";
   std::string out;

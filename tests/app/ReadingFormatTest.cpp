@@ -39,14 +39,14 @@ std::string Gauges(const std::string& source, const char* sys, const char* gdi, 
          "velmora_system_free_ratio" +
          label + sys +
          "\n"
-         "# HELP velmora_gdi_free_ratio Free share of memory, within the cgroup's limit if "
+         "# HELP velmora_gdi_free_ratio Free share of memory, within the cgroup limits that are "
          "lower.\n"
          "# TYPE velmora_gdi_free_ratio gauge\n"
          "velmora_gdi_free_ratio" +
          label + gdi +
          "\n"
-         "# HELP velmora_user_free_ratio Free share of task slots, within the cgroup's pids.max "
-         "if lower.\n"
+         "# HELP velmora_user_free_ratio Free share of task slots, within the cgroup limits that "
+         "are lower.\n"
          "# TYPE velmora_user_free_ratio gauge\n"
          "velmora_user_free_ratio" +
          label + user + "\n";
