@@ -5,6 +5,7 @@
 #include "tty/TtyButton.h"
 #include "tty/TtyCheckBox.h"
 #include "tty/TtyComboBox.h"
+#include "tty/TtyContinue.h"
 #include "tty/TtyEdit.h"
 #include "tty/TtyFormPeer.h"
 #include "tty/TtyGauge.h"
@@ -19,6 +20,7 @@
 #include "tty/TtyRadioButton.h"
 #include "tty/TtyRadioGroup.h"
 #include "tty/TtyRestore.h"
+#include "tty/TtyStacking.h"
 #include "tty/TtyTabSheet.h"
 #include "tty/TtyTrackBar.h"
 #include "tty/TtyUpDown.h"
@@ -90,10 +92,7 @@ void TtyDesktop::WaitAndDispatch() {
       FTray.SetNote(*line);
       FDirty = true;
     }
-    if (TtyRestore::TakeContinued()) {
-      FWriter.Invalidate();
-      FDirty = true;
-    }
+    if (RedrawAfterContinue(FWriter)) FDirty = true;
     // A resize interrupts the poll; ncurses has its key waiting then.
     while (std::optional<TtyInput> input = FTerminal->Read())
       Handle(*input);
@@ -162,9 +161,8 @@ std::vector<TForm*> TtyDesktop::Stack() const {
   std::vector<TForm*> shown;
   for (TForm* form : FWindows)
     if (form->Visible()) shown.push_back(form);
-  // Windows that stay on top lie over the others, and a modal window over them all.
   std::ranges::stable_sort(shown, [](const TForm* a, const TForm* b) {
-    auto layer = [](const TForm* f) { return f->Modal() ? 2 : f->Topmost() ? 1 : 0; };
+    auto layer = [](const TForm* f) { return StackLayer(f->Modal(), f->Topmost()); };
     return layer(a) < layer(b);
   });
   return shown;
