@@ -5,10 +5,12 @@
 #include "tty/TtyButton.h"
 #include "tty/TtyCheckBox.h"
 #include "tty/TtyComboBox.h"
+#include "tty/TtyContinue.h"
 #include "tty/TtyEdit.h"
 #include "tty/TtyFormPeer.h"
 #include "tty/TtyGauge.h"
 #include "tty/TtyGroupBox.h"
+#include "tty/TtyHangUp.h"
 #include "tty/TtyLabel.h"
 #include "tty/TtyLinks.h"
 #include "tty/TtyMemo.h"
@@ -19,6 +21,7 @@
 #include "tty/TtyRadioButton.h"
 #include "tty/TtyRadioGroup.h"
 #include "tty/TtyRestore.h"
+#include "tty/TtyStacking.h"
 #include "tty/TtyTabSheet.h"
 #include "tty/TtyTrackBar.h"
 #include "tty/TtyUpDown.h"
@@ -92,17 +95,12 @@ void TtyDesktop::WaitAndDispatch() {
       FTray.SetNote(*line);
       FDirty = true;
     }
-    if (TtyRestore::TakeContinued()) {
-      FWriter.Invalidate();
-      FDirty = true;
-    }
+    if (RedrawAfterContinue(FWriter)) FDirty = true;
+    if (ready > 0 && TerminalGone(STDIN_FILENO, fds[0].revents)) FHungUp = true;
     // A resize interrupts the poll; ncurses has its key waiting then.
-    while (std::optional<TtyInput> input = FTerminal->Read())
-      Handle(*input);
-    // The terminal is gone once it hangs up with nothing left to read.
-    if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
-        !(fds[0].revents & POLLIN))
-      FHungUp = true;
+    if (!FHungUp)
+      while (std::optional<TtyInput> input = FTerminal->Read())
+        Handle(*input);
     for (TTimer* timer : FTimers.Due(TtyTimers::Now()))
       FEvents.PushTimer(*timer);
   }
@@ -178,9 +176,8 @@ std::vector<TForm*> TtyDesktop::Stack() const {
   std::vector<TForm*> shown;
   for (TForm* form : FWindows)
     if (form->Visible()) shown.push_back(form);
-  // Windows that stay on top lie over the others, and a modal window over them all.
   std::ranges::stable_sort(shown, [](const TForm* a, const TForm* b) {
-    auto layer = [](const TForm* f) { return f->Modal() ? 2 : f->Topmost() ? 1 : 0; };
+    auto layer = [](const TForm* f) { return StackLayer(f->Modal(), f->Topmost()); };
     return layer(a) < layer(b);
   });
   return shown;

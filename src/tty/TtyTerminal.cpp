@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -22,21 +23,27 @@ constexpr int kSgrMouseStart = KEY_MAX + 1;
 TtyTerminal::TtyTerminal() {
   // Escape alone is a key of ours; Alt and function keys arrive within a few milliseconds.
   ::set_escdelay(25);
+  // The user's modes are saved before newterm changes them.
+  TtyRestore::Install(STDOUT_FILENO);
   FScreen = ::newterm(nullptr, stdout, stdin);
-  if (!FScreen) throw std::runtime_error("velmora: this terminal is not known to terminfo");
+  if (!FScreen) {
+    TtyRestore::Uninstall();
+    throw std::runtime_error("velmora: this terminal is not known to terminfo");
+  }
   // Every cell is written at its place: a terminal that cannot move its cursor (dumb) cannot
   // show a window.
   const char* cursorAddress = ::tigetstr(const_cast<char*>("cup"));
   if (!cursorAddress || cursorAddress == reinterpret_cast<char*>(-1)) {
     ::endwin();
+    TtyRestore::Uninstall();
     ::delscreen(FScreen);
     throw std::runtime_error("velmora: this terminal cannot place its cursor");
   }
-  TtyRestore::Install(STDOUT_FILENO);
   // Keys one at a time, but Ctrl+C still ends the program (as SIGINT) and Ctrl+Z still stops it.
   ::cbreak();
   ::noecho();
   ::nonl();
+  FlowControlOff();
   ::curs_set(0);
   if (::has_colors()) ::start_color();
   FDepth = DepthFor(std::getenv("COLORTERM"), ::has_colors() ? COLORS : 0);
@@ -57,6 +64,17 @@ TtyTerminal::TtyTerminal() {
     FSgrMouse = true;
   ::refresh();
   if (FSgrMouse) Write("\x1b[?1006h");
+}
+
+void TtyTerminal::FlowControlOff() {
+  // Ctrl+S would stop every write until Ctrl+Q: no ticks, no readings, no warnings. ncurses
+  // takes these modes as its own, so that it puts them back after Ctrl+Z too; the user's come
+  // back at the end with the rest.
+  termios modes{};
+  if (::tcgetattr(STDOUT_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  ::tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
+  ::def_prog_mode();
 }
 
 TtyTerminal::~TtyTerminal() {

@@ -45,6 +45,7 @@ public:
 
 private:
   std::optional<TtyInput> ReadSgrMouse();
+  void FlowControlOff();
 
   screen* FScreen = nullptr;
   bool FSgrMouse = false;

@@ -89,7 +89,7 @@ pane() { tmx display -p -t e2e "$1"; }
 # start_velmora [NAME=VALUE...] [-- ARG...]: typed at the shell's prompt: the program in RUN_DIR
 # with TTY_ARGS (--terminal unless a test says otherwise), extra environment and arguments. Its
 # error output goes to a file (it would garble the screen); its exit status lands in
-# $E2E_DIR/rc when it ends.
+# $E2E_DIR/rc when it ends (see TTY_SETSID below).
 start_velmora() {
   local env=() script=$E2E_DIR/run.sh
   while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -104,7 +104,11 @@ start_velmora() {
     printf ' %q' "${env[@]}" "$VELMORA" "${TTY_ARGS[@]}" "$@"
     printf ' 2>%q\n' "$E2E_DIR/velmora.err"
   } >"$script"
-  type_line "sh $script; echo \$? >$E2E_DIR/rc"
+  local line="sh $script; echo \$? >$E2E_DIR/rc"
+  # TTY_SETSID=1: in a session of its own, which a pane that goes away does not signal; its
+  # status is written all the same.
+  [ -n "${TTY_SETSID:-}" ] && line="setsid -w sh -c $(printf %q "$line")"
+  type_line "$line"
   started() { [ -s "$E2E_DIR/pid" ]; }
   wait_until 10 started || fail "the shell did not start velmora"
   VELMORA_PID=$(cat "$E2E_DIR/pid")

@@ -24,6 +24,32 @@ TEST(ScreenWriterTest, FirstFrameWholeThenOnlyTheChangedCells) {
   EXPECT_EQ(writer.Frame(grid).rfind("\x1b[0m\x1b[2J", 0), 0u);
 }
 
+// A cell whose character stays but whose look changes is written again: Tab moves the focus
+// highlight (reverse video) without a character changing.
+TEST(ScreenWriterTest, AChangeOfLookAloneIsWritten) {
+  const std::pair<const char*, void (*)(CellGrid&, CellStyle&)> changes[] = {
+      {"foreground", [](CellGrid&, CellStyle& s) { s.fg = clRed; }},
+      {"background", [](CellGrid&, CellStyle& s) { s.bg = clNavy; }},
+      {"bold", [](CellGrid&, CellStyle& s) { s.bold = true; }},
+      {"underline", [](CellGrid&, CellStyle& s) { s.underline = true; }},
+      {"reverse", [](CellGrid&, CellStyle& s) { s.reverse = true; }},
+      {"link", [](CellGrid& g, CellStyle& s) { s.link = g.AddLink("https://x.test/"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    ScreenWriter writer(ColorDepth::Palette256);
+    CellGrid grid(3, 1);
+    grid.Text(0, 0, "ok", {}, grid.Bounds());
+    (void)writer.Frame(grid);
+    CellStyle style;
+    change(grid, style);
+    grid.Restyle({1, 0, 1, 1}, style);
+    const std::string frame = writer.Frame(grid);
+    EXPECT_EQ(frame.rfind("\x1b[1;2H", 0), 0u) << what << ": " << frame;
+    EXPECT_NE(frame.find('k'), std::string::npos) << what;
+    EXPECT_EQ(frame.find('o'), std::string::npos) << what << ": the unchanged cell again";
+  }
+}
+
 TEST(ScreenWriterTest, CursorMovesOnlyWhereCellsAreSkipped) {
   ScreenWriter writer(ColorDepth::Eight);
   CellGrid grid(6, 1);

@@ -62,6 +62,12 @@ TEST_F(TtyMenusTest, ArrowsSkipSeparatorsAndDisabledItemsThenEnterChooses) {
   EXPECT_EQ(Delivered(), Events{"chosen exit"}) << "Up from the first item wraps to the last";
 }
 
+TEST_F(TtyMenusTest, UpWithNothingHighlightedLandsOnTheLastItem) {
+  FMenus.Key(TKey::Up, FEvents);
+  FMenus.Key(TKey::Enter, FEvents);
+  EXPECT_EQ(Delivered(), Events{"chosen exit"});
+}
+
 TEST_F(TtyMenusTest, EnterWithNothingHighlightedChoosesNothing) {
   FMenus.Key(TKey::Enter, FEvents);
   EXPECT_EQ(Delivered(), Events{});
