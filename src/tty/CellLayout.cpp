@@ -26,6 +26,15 @@ Span SpanY(const LayoutItem& item) {
   return {item.y, item.y + std::max(item.height, 0)};
 }
 
+// A design's pixels at a scale of step / kSteps, in cells (in 64 bits: a design may be huge).
+constexpr int kSteps = 8;
+int Scaled(int pixels, int step, int cellPixels) {
+  const long long scaled = static_cast<long long>(pixels) * step;
+  const long long cell = static_cast<long long>(cellPixels) * kSteps;
+  const long long cells = scaled >= 0 ? scaled / cell : -((-scaled + cell - 1) / cell);
+  return static_cast<int>(cells);
+}
+
 int Overlap(Span a, Span b) {
   return std::min(a.end, b.end) - std::max(a.start, b.start);
 }
@@ -77,14 +86,13 @@ std::pair<std::vector<int>, int> SolveAxis(const std::vector<LayoutItem>& items,
   const int count = 2 * static_cast<int>(items.size()) + 1;
   std::vector<int> best;
   int bestExtent = 0;
-  constexpr int kSteps = 8;
   for (int step = kSteps; step >= 0; --step) {
     std::vector<Edge> edges = axis.rules;
     for (std::size_t i = 0; i < items.size(); ++i) {
       const Span span = axis.span(items[i]);
       const int item = static_cast<int>(i);
-      edges.push_back({0, First(item), FloorDiv(span.start * step, axis.cellPixels * kSteps)});
-      edges.push_back({0, Past(item), FloorDiv(span.end * step, axis.cellPixels * kSteps)});
+      edges.push_back({0, First(item), Scaled(span.start, step, axis.cellPixels)});
+      edges.push_back({0, Past(item), Scaled(span.end, step, axis.cellPixels)});
     }
     std::optional<std::vector<int>> values;
     std::vector<Edge> withRows = edges;
@@ -93,7 +101,7 @@ std::pair<std::vector<int>, int> SolveAxis(const std::vector<LayoutItem>& items,
     // Rows kept together can contradict an odd design; the rest of the rules come first.
     if (!values) values = LongestPaths(count, edges);
     if (!values) values = std::vector<int>(static_cast<std::size_t>(count), 0);
-    int extent = FloorDiv(clientExtent * step, axis.cellPixels * kSteps);
+    int extent = Scaled(clientExtent, step, axis.cellPixels);
     for (std::size_t i = 0; i < items.size(); ++i)
       extent = std::max(extent, (*values)[static_cast<std::size_t>(Past(static_cast<int>(i)))]);
     best = std::move(*values);
