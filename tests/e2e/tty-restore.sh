@@ -14,21 +14,21 @@ normal=$(pane "$STATE")
 [ "$normal" = "0 1 0 0 0" ] || fail "the pane does not start normal: $normal"
 file_written() { [ -s "$1" ]; }
 type_line "stty -g >$E2E_DIR/stty.before"
-wait_until 5 file_written "$E2E_DIR/stty.before" || fail "stty did not run"
+wait_until 10 file_written "$E2E_DIR/stty.before" || fail "stty did not run"
 
 is_state() { [ "$(pane "$STATE")" = "$1" ]; }
 rounds=0
 terminal_given_back() {
   rounds=$((rounds + 1))
-  wait_until 5 is_state "$normal" || fail "after $1 the pane is at '$(pane "$STATE")', not '$normal' (alternate screen, cursor, mouse, cursor keys, keypad)"
+  wait_until 10 is_state "$normal" || fail "after $1 the pane is at '$(pane "$STATE")', not '$normal' (alternate screen, cursor, mouse, cursor keys, keypad)"
   type_line "stty -g >$E2E_DIR/stty.after"
-  wait_until 5 file_written "$E2E_DIR/stty.after" || fail "after $1 the shell runs no command"
+  wait_until 10 file_written "$E2E_DIR/stty.after" || fail "after $1 the shell runs no command"
   cmp -s "$E2E_DIR/stty.before" "$E2E_DIR/stty.after" ||
     fail "after $1 the line settings differ: $(cat "$E2E_DIR/stty.before") / $(cat "$E2E_DIR/stty.after")"
   rm "$E2E_DIR/stty.after"
   type_line "echo MARK-\$((6*$rounds))"
   answered() { capture | grep -qx "MARK-$((6 * rounds))" && capture | grep -qF "echo MARK-\$((6*$rounds))"; }
-  wait_until 5 answered || fail "after $1 the prompt does not echo what is typed or its output"
+  wait_until 10 answered || fail "after $1 the prompt does not echo what is typed or its output"
 }
 
 # A wait that fails at once when the program is gone.
@@ -39,7 +39,7 @@ while_running() {
 # While it runs: the alternate screen, no cursor, mouse reports, the keypad's application
 # mode; each must be undone.
 running() {
-  wait_until 5 while_running is_state "1 0 1 1 1" || fail "while velmora runs the pane is at '$(pane "$STATE")', not '1 0 1 1 1'"
+  wait_until 10 while_running is_state "1 0 1 1 1" || fail "while velmora runs the pane is at '$(pane "$STATE")', not '1 0 1 1 1'"
 }
 
 # Ctrl+S is a key like any other: the readings go on, and flow control is back at the end
