@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view kHelp = R"(Usage: velmora [--terminal] [/m]
+       velmora --print[=json|=prometheus] [--watch [--interval MS]] [--output FILE]
        velmora --help | --version
 
 Shows how much of the system's resources is still free, as three bars in its window, in the
@@ -16,6 +19,25 @@ and 10 %. The settings are kept in gravlin.ini in the current directory.
               no display and standard input and output are a terminal)
   --help      print this help and exit
   --version   print the version and exit
+
+Printing the readings, with no window and no display:
+  --print             once, as the tray tip shows them: Sys:85% GDI:80% USER:90%
+  --print=json        a JSON object: the readings, the warning level (50, 30, 10 or null) and
+                      the text, tooltip, class and percentage a waybar custom module reads
+  --print=prometheus  three gauges velmora_{system,gdi,user}_free_ratio from 0 to 1, for
+                      node_exporter's textfile collector
+  --watch             print again at every interval until SIGTERM, SIGINT or a closed pipe
+  --interval MS       the interval of --watch (default: Time in ./gravlin.ini, else 100)
+  --output FILE       replace FILE at once with each reading instead of printing it
+Exit status: 0, or 1 when the source failed (its error on standard error) or the output could
+not be written, 2 for a wrong command line.
+
+Examples:
+  waybar custom module: "custom/velmora": {"exec": "velmora --print=json --watch
+      --interval 2000", "return-type": "json"}
+  tmux: set -g status-right '#(velmora --print)'
+  node_exporter: velmora --print=prometheus --watch --interval 15000
+      --output /var/lib/prometheus/node-exporter/velmora.prom
 
 Environment:
   VELMORA_RESOURCES   a file of three numbers to show instead of the kernel's counters
@@ -34,6 +56,11 @@ F10 opens the tray menu.
 See velmora(1) for the readings, the settings and the warnings.
 )";
 
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
 } // namespace
 
 std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::FILE* out) {
@@ -48,6 +75,14 @@ std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::FILE
     return std::nullopt;
   const bool written = std::fwrite(answer.data(), 1, answer.size(), out) == answer.size();
   return written && std::fflush(out) == 0 ? 0 : 1;
+}
+
+bool DisplayNamed(int argc, char** argv) {
+  bool platformChosen = IsSet("QT_QPA_PLATFORM");
+  for (int i = 1; i < argc; ++i)
+    platformChosen = platformChosen || std::strcmp(argv[i], "-platform") == 0;
+  // A chosen platform (offscreen, vnc, ...) may need no display at all: Qt judges it.
+  return platformChosen || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
 DesktopKind ChooseDesktop(const std::vector<std::string>& args, bool displayNamed,

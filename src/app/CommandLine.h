@@ -14,6 +14,10 @@ std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::FILE
 // Where the program shows its windows: on a display (through Qt) or in the terminal.
 enum class DesktopKind { Screen, Terminal };
 
+// A display is named: DISPLAY or WAYLAND_DISPLAY set, or a Qt platform chosen (by
+// QT_QPA_PLATFORM or -platform), which Qt then judges.
+bool DisplayNamed(int argc, char** argv);
+
 // "--terminal" anywhere asks for the terminal. Without it the terminal is chosen only when no
 // display is named (displayNamed: DISPLAY, WAYLAND_DISPLAY, a Qt platform) and standard input
 // and output are a terminal; otherwise the screen, which says so when there is no display.

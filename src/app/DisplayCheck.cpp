@@ -1,5 +1,7 @@
 #include "app/DisplayCheck.h"
 
+#include "app/CommandLine.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -24,11 +26,6 @@ std::string Shown(const char* name) {
   std::_Exit(1);
 }
 
-bool IsSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
 QtMessageHandler gQtHandler = nullptr;
 
 // Workaround: Qt reports a display it cannot open (DISPLAY naming no server, a dead Wayland
@@ -39,14 +36,6 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 } // namespace
-
-bool DisplayNamed(int argc, char** argv) {
-  bool platformChosen = IsSet("QT_QPA_PLATFORM");
-  for (int i = 1; i < argc; ++i)
-    platformChosen = platformChosen || std::strcmp(argv[i], "-platform") == 0;
-  // A chosen platform (offscreen, vnc, ...) may need no display at all: Qt judges it.
-  return platformChosen || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
-}
 
 int CheckDisplay(int argc, char** argv) {
   if (!DisplayNamed(argc, argv)) NoDisplay();

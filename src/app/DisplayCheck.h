@@ -4,7 +4,3 @@
 // reinstall. Says plainly that no display was found, with the variables looked at, on standard
 // error and returns 1; returns 0 when start-up may go on.
 int CheckDisplay(int argc, char** argv);
-
-// A display is named: DISPLAY or WAYLAND_DISPLAY set, or a Qt platform chosen (by
-// QT_QPA_PLATFORM or -platform), which Qt then judges.
-bool DisplayNamed(int argc, char** argv);

@@ -1,19 +1,12 @@
-// The velmora executable: the program with real windows through the Qt desktop; when the
-// terminal is chosen, velmora-terminal runs in its place.
+// The velmora executable: answers the command line's questions and prints readings itself, and
+// runs the program on a desktop by putting that desktop's executable in its place: velmora-qt
+// on a display, velmora-terminal in a terminal. So a print loads no Qt and no ncursesw, and
+// starts as fast as the tools beside it in a status bar.
 
 #include "app/CommandLine.h"
-#include "app/DisplayCheck.h"
-#include "app/RunProgram.h"
-#include "app/StartupTrace.h"
-#include "qt/QtDesktop.h"
-#include "qt/QtPlatformChoice.h"
-#include "qt/QtTrayWait.h"
-
-#if VELMORA_HAVE_TTY
-#include "app/TerminalExec.h"
-#endif
-
-#include <QApplication>
+#include "app/DesktopExec.h"
+#include "app/PrintCommand.h"
+#include "app/PrintRun.h"
 
 #include <cstdio>
 #include <string>
@@ -21,27 +14,19 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-  StartupTrace& trace = StartupTrace::Instance();
-  trace.Step("main");
   if (const auto code = AnswerInfoOption(argc, argv, stdout)) return *code;
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const PrintCommand print = ParsePrintCommand(args);
+  if (print.asked) {
+    if (print.error.empty()) return RunPrint(print.options);
+    std::fprintf(stderr, "velmora: %s (see velmora --help)\n", print.error.c_str());
+    return 2;
+  }
 #if VELMORA_HAVE_TTY
   const bool onTerminal = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
   if (ChooseDesktop(args, DisplayNamed(argc, argv), onTerminal) == DesktopKind::Terminal)
-    return ExecTerminalDesktop(argv[0], ProgramArguments(args));
+    return ExecDesktop("velmora-terminal", VELMORA_TERMINAL_FROM_BINDIR, argv[0],
+                       ProgramArguments(args));
 #endif
-  // Decided once, before Qt picks its platform.
-  ChoosePlatform(argc, argv);
-  if (int code = CheckDisplay(argc, argv)) return code;
-  // Qt takes its own options (-display, -platform, ...) out of the command line first.
-  QApplication qtApplication(argc, argv);
-  trace.Step("Qt application made");
-  trace.WatchWindows();
-  args.assign(argv + 1, argv + argc);
-  // Before anything can take a signal handler: a session ending meanwhile just ends us.
-  WaitForTray();
-  trace.Step("notification area found");
-
-  QtDesktop desktop;
-  return RunProgram(desktop, args, [&trace] { trace.Step("program starts"); });
+  return ExecDesktop("velmora-qt", VELMORA_QT_FROM_BINDIR, argv[0], args);
 }

@@ -1,5 +1,6 @@
 #include "monitor/Warnings.h"
 
+#include "monitor/ReadingText.h"
 #include "ui/Types.h"
 
 namespace {
@@ -31,14 +32,9 @@ void ResetWarningBoxes() {
 
 void WarningStep(TWarningState& w, const TResourceSample& sample, std::int32_t serch,
                  const WarningBox& box, bool boxOpen) {
-  if (sample.SysFree <= 50) {
-    w.Level30 = false;
-    w.Level10 = false;
-    if (sample.SysFree <= 30) w.Level30 = true;
-    if (sample.SysFree <= 10) {
-      w.Level30 = false;
-      w.Level10 = true;
-    }
+  if (const std::int32_t level = WarningLevelOf(sample.SysFree)) {
+    w.Level30 = level == kWarningLevel;
+    w.Level10 = level == kDangerLevel;
     // AllowWarnings is tested once: the boxes of one tick follow each other, and each check
     // reads the flags as the ticks nested in the box before left them.
     if (w.AllowWarnings && WarningBoxesOpen == 0 && !boxOpen) {
@@ -57,8 +53,8 @@ void WarningStep(TWarningState& w, const TResourceSample& sample, std::int32_t s
     }
   }
   // Re-arm on the reading as it is now, after any box was closed.
-  if (sample.SysFree >= 50) w.Armed50 = true;
-  if (sample.SysFree >= 30) w.Armed30 = true;
-  if (sample.SysFree >= 10) w.Armed10 = true;
+  if (sample.SysFree >= kNoticeLevel) w.Armed50 = true;
+  if (sample.SysFree >= kWarningLevel) w.Armed30 = true;
+  if (sample.SysFree >= kDangerLevel) w.Armed10 = true;
   if (serch == 1) w.AllowWarnings = true;
 }

@@ -66,8 +66,10 @@ void SetAboveState([[maybe_unused]] QWidget& window, [[maybe_unused]] bool above
   const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
   const xcb_atom_t aboveAtom = Atom(connection, "_NET_WM_STATE_ABOVE");
   // A window that is not mapped is read by the window manager when it maps; one that is, is
-  // changed on request (to the root, as a normal application: source 1).
-  WriteState(connection, id, state, aboveAtom, above);
+  // changed on request only (to the root, as a normal application: source 1). The property is
+  // the window manager's then: written under it, the request is lost and the window only looks
+  // above to whoever reads the property.
+  if (!window.isVisible()) WriteState(connection, id, state, aboveAtom, above);
   xcb_client_message_event_t message{};
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;

@@ -5,6 +5,7 @@
 #include "base/Checked.h"
 #include "monitor/FreeRes.h"
 #include "monitor/Monitor.h"
+#include "monitor/ReadingText.h"
 #include "monitor/Warnings.h"
 #include "settings/Scheme.h"
 #include "settings/SetForm.h"
@@ -47,14 +48,6 @@ void TMainForm::FormClose(TObject*, TCloseAction&) {
 // The monitor tick: read the three percentages, show them in four places, then warn on the
 // system reading at 50, 30 and 10 percent.
 
-namespace {
-
-std::string Percent(std::int32_t value) {
-  return std::to_string(value) + "%";
-}
-
-} // namespace
-
 void TMainForm::TakeSample() {
   // Each field is stored as soon as its reading returns: a failing later reading leaves the
   // earlier ones new. The three come from one look, so the system reading is never above the
@@ -76,9 +69,9 @@ void TMainForm::ShowSample() {
     Gauge2->SetProgress(s.GdiFree);
     Gauge3->SetProgress(s.UserFree);
   }
-  sys->SetCaption(Percent(s.SysFree));
-  GDI->SetCaption(Percent(s.GdiFree));
-  USER->SetCaption(Percent(s.UserFree));
+  sys->SetCaption(PercentText(s.SysFree));
+  GDI->SetCaption(PercentText(s.GdiFree));
+  USER->SetCaption(PercentText(s.UserFree));
 }
 
 void TMainForm::Button1Click(TObject*) {
@@ -95,11 +88,11 @@ void TMainForm::Button1Click(TObject*) {
   }
   ShowSample();
   const TResourceSample& s = ResourceSample;
-  sys1->SetCaption("システムリソース残り " + Percent(s.SysFree));
-  GDI1->SetCaption("GDIリソース残り " + Percent(s.GdiFree));
-  USER1->SetCaption("USERリソース残り " + Percent(s.UserFree));
-  TrayIcon1->SetHint("Sys:" + Percent(s.SysFree) + " GDI:" + Percent(s.GdiFree) +
-                     " USER:" + Percent(s.UserFree));
+  const auto items = ReadingItems(s);
+  sys1->SetCaption(items[0]);
+  GDI1->SetCaption(items[1]);
+  USER1->SetCaption(items[2]);
+  TrayIcon1->SetHint(ReadingTip(s));
   WarningStep(
       WarningState, ResourceSample, Serch(),
       [](const char* text, const char* caption, unsigned flags) {

@@ -58,25 +58,49 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-// The first cgroup2 mount in a mountinfo text. Fields: id parent major:minor root mount-point
-// options [optional fields...] - type source super-options.
-std::optional<Mount> Cgroup2Mount(std::string_view mountinfo) {
+// Whether a comma-separated list has the word.
+bool Lists(std::string_view list, std::string_view word) {
+  const auto items = Lines(list, ',');
+  return std::find(items.begin(), items.end(), word) != items.end();
+}
+
+// The mounts of a file system type in a mountinfo text, in its order; for v1 hierarchies only
+// those with the controller among their options. Fields: id parent major:minor root
+// mount-point options [optional fields...] - type source super-options.
+std::vector<Mount> Mounts(std::string_view mountinfo, std::string_view type,
+                          std::string_view controller) {
+  std::vector<Mount> mounts;
   for (const std::string_view line : Lines(mountinfo)) {
     const auto separator = line.find(" - ");
     if (separator == std::string_view::npos) continue;
     const auto after = Words(line.substr(separator + 3));
-    if (after.empty() || after[0] != "cgroup2") continue;
+    if (after.empty() || after[0] != type) continue;
+    if (!controller.empty() && (after.size() < 3 || !Lists(after[2], controller))) continue;
     const auto before = Words(line.substr(0, separator));
-    if (before.size() >= 5) return Mount{Unescape(before[3]), Unescape(before[4])};
+    if (before.size() >= 5) mounts.push_back({Unescape(before[3]), Unescape(before[4])});
   }
-  return std::nullopt;
+  return mounts;
 }
 
-// The cgroup v2 path from /proc/self/cgroup ("0::/path").
-std::optional<std::string_view> Cgroup2Path(std::string_view cgroup) {
-  for (const std::string_view line : Lines(cgroup))
-    if (line.starts_with("0::")) return line.substr(3);
-  return std::nullopt;
+struct Group {
+  bool v1;
+  std::string_view path;
+};
+
+// The controller's group in /proc/self/cgroup: on the v1 line ("4:memory:/path") whose list
+// names it, else on the v2 line ("0::/path"). A controller is attached to one hierarchy only.
+std::optional<Group> GroupOf(std::string_view cgroup, std::string_view controller) {
+  std::optional<Group> v2;
+  for (const std::string_view line : Lines(cgroup)) {
+    const auto first = line.find(':');
+    const auto second = line.find(':', first == std::string_view::npos ? first : first + 1);
+    if (second == std::string_view::npos) continue;
+    const auto list = line.substr(first + 1, second - first - 1);
+    const auto path = line.substr(second + 1);
+    if (Lists(list, controller)) return Group{true, path};
+    if (line.starts_with("0::")) v2 = Group{false, path};
+  }
+  return v2;
 }
 
 // The names along an absolute path, read as the kernel would without following links: empty
@@ -96,23 +120,28 @@ std::optional<std::vector<std::string_view>> NamesAlong(std::string_view path) {
 
 } // namespace
 
-std::vector<std::string> CgroupLevels(const std::string& root) {
+ControllerLevels CgroupLevels(const std::string& root, std::string_view controller) {
   const auto mountinfo = ReadSmallFile(JoinPath(root, "proc/self/mountinfo"), kMaxTableSize);
   const auto cgroup = ReadSmallFile(JoinPath(root, "proc/self/cgroup"), kMaxTableSize);
   if (!mountinfo || !cgroup) return {};
-  const auto mount = Cgroup2Mount(*mountinfo);
-  const auto path = Cgroup2Path(*cgroup);
-  if (!mount || !path) return {};
-  const auto mounted = NamesAlong(mount->root);
-  const auto names = NamesAlong(*path);
-  // Only the part of the path below the mounted root is visible under the mount point.
-  if (!mounted || !names || names->size() < mounted->size() ||
-      !std::equal(mounted->begin(), mounted->end(), names->begin()))
-    return {};
-  std::vector<std::string> levels{JoinPath(root, mount->point)};
-  for (auto name = names->begin() + static_cast<std::ptrdiff_t>(mounted->size());
-       name != names->end(); ++name)
-    levels.push_back(JoinPath(levels.back(), *name));
+  const auto group = GroupOf(*cgroup, controller);
+  if (!group) return {};
+  ControllerLevels levels{group->v1, {}};
+  const auto names = NamesAlong(group->path);
+  if (!names) return levels;
+  for (const Mount& mount :
+       group->v1 ? Mounts(*mountinfo, "cgroup", controller) : Mounts(*mountinfo, "cgroup2", {})) {
+    // Only the part of the path below the mounted root is visible under the mount point.
+    const auto mounted = NamesAlong(mount.root);
+    if (!mounted || names->size() < mounted->size() ||
+        !std::equal(mounted->begin(), mounted->end(), names->begin()))
+      continue;
+    levels.directories.push_back(JoinPath(root, mount.point));
+    for (auto name = names->begin() + static_cast<std::ptrdiff_t>(mounted->size());
+         name != names->end(); ++name)
+      levels.directories.push_back(JoinPath(levels.directories.back(), *name));
+    break;
+  }
   return levels;
 }
 

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,20 +31,6 @@ std::optional<std::string> WriteTarget(const std::string& path) {
     current = target.is_absolute() ? target : current.parent_path() / target;
   }
   return std::nullopt;
-}
-
-// The permission bits a newly created file gets, read without changing the process umask.
-mode_t NewFileMode() {
-  mode_t mask = 022;
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.starts_with("Umask:")) {
-      mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-      break;
-    }
-  }
-  return 0666 & ~mask;
 }
 
 bool WriteAllAt(int fd, std::string_view data, off_t offset) {

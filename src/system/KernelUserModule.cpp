@@ -136,10 +136,13 @@ std::optional<std::uint16_t> KernelUserModule::MachineMemory(Buffer buffer) {
   if (const auto meminfo = ReadMachineFile(FMeminfo, buffer)) {
     const auto total = FieldOf(*meminfo, "MemTotal:");
     const auto available = FieldOf(*meminfo, "MemAvailable:");
-    if (total && available && *total != 0)
+    if (total && available && *total != 0) {
       percent = Percent(*available, *total);
-    else
+      FMemTotalKb = *total;
+      FSwapTotalKb = FieldOf(*meminfo, "SwapTotal:").value_or(0);
+    } else {
       ReportCause(FMeminfo.Path() + ": no MemTotal and MemAvailable to read");
+    }
   }
   FMemoryRead = percent.has_value();
   return percent;
@@ -164,25 +167,27 @@ std::optional<std::uint16_t> KernelUserModule::MachineTasks(Buffer buffer) {
 }
 
 std::uint16_t KernelUserModule::LimitMemory(std::uint16_t lowest, Buffer buffer) {
-  for (Level& level : FLevels) {
+  for (MemoryLimit& level : FMemoryLimits) {
     // "max" stands for no limit: the level's usage is not read then.
-    const auto limit = CgroupCount(level.memoryMax, buffer);
+    const auto limit = CgroupCount(level.max, buffer);
     if (!limit) continue;
-    const auto current = CgroupCount(level.memoryCurrent, buffer);
+    if (level.capped && *limit >= (Wide{FMemTotalKb} + (level.withSwap ? FSwapTotalKb : 0)) * 1024)
+      continue;
+    const auto current = CgroupCount(level.current, buffer);
     if (!current) continue;
     // Inactive page cache can be reclaimed before the limit bites, so it does not count as used.
-    const auto stat = CgroupText(level.memoryStat, buffer);
-    const Count inactive = stat ? FieldOf(*stat, "inactive_file").value_or(0) : 0;
+    const auto stat = CgroupText(level.stat, buffer);
+    const Count inactive = stat ? FieldOf(*stat, level.inactiveKey).value_or(0) : 0;
     lowest = std::min(lowest, Percent(Minus(*limit, Minus(*current, inactive)), *limit));
   }
   return lowest;
 }
 
 std::uint16_t KernelUserModule::LimitTasks(std::uint16_t lowest, Buffer buffer) {
-  for (Level& level : FLevels) {
-    const auto max = CgroupCount(level.pidsMax, buffer);
+  for (TaskLimit& level : FTaskLimits) {
+    const auto max = CgroupCount(level.max, buffer);
     if (!max) continue;
-    if (const auto current = CgroupCount(level.pidsCurrent, buffer))
+    if (const auto current = CgroupCount(level.current, buffer))
       lowest = std::min(lowest, Percent(Minus(*max, *current), *max));
   }
   return lowest;
@@ -203,16 +208,37 @@ std::optional<std::uint64_t> KernelUserModule::CgroupCount(CounterFile& file, Bu
 }
 
 void KernelUserModule::FindLevels() {
-  FLevels.clear();
-  for (const std::string& directory : CgroupLevels(FRoot)) {
-    // Files a level lacks at the start (the root has no limits) are not looked for on each call.
-    Level level{CounterFile(JoinPath(directory, "memory.max")),
-                CounterFile(JoinPath(directory, "memory.current")), CounterFile(),
-                CounterFile(JoinPath(directory, "pids.max")),
-                CounterFile(JoinPath(directory, "pids.current"))};
-    if (level.memoryMax.IsOpen() && level.memoryCurrent.IsOpen())
-      level.memoryStat = CounterFile(JoinPath(directory, "memory.stat"));
-    if (level.memoryMax.IsOpen() || level.pidsMax.IsOpen()) FLevels.push_back(std::move(level));
+  FMemoryLimits.clear();
+  FTaskLimits.clear();
+  // Files a level lacks at the start (the root has no limits) are not looked for on each call.
+  const auto addMemory = [this](const std::string& directory, const char* max, const char* current,
+                                std::string_view inactiveKey, bool capped, bool withSwap) {
+    MemoryLimit limit{CounterFile(JoinPath(directory, max)),
+                      CounterFile(JoinPath(directory, current)),
+                      CounterFile(),
+                      inactiveKey,
+                      capped,
+                      withSwap};
+    if (!limit.max.IsOpen() || !limit.current.IsOpen()) return;
+    limit.stat = CounterFile(JoinPath(directory, "memory.stat"));
+    FMemoryLimits.push_back(std::move(limit));
+  };
+  const auto memory = CgroupLevels(FRoot, "memory");
+  for (const std::string& directory : memory.directories)
+    if (memory.v1) {
+      // A v1 group counts its children's cache in the "total_" figures.
+      addMemory(directory, "memory.limit_in_bytes", "memory.usage_in_bytes", "total_inactive_file",
+                true, false);
+      addMemory(directory, "memory.memsw.limit_in_bytes", "memory.memsw.usage_in_bytes",
+                "total_inactive_file", true, true);
+    } else {
+      addMemory(directory, "memory.max", "memory.current", "inactive_file", false, false);
+    }
+  // v1 and v2 name the task files alike.
+  for (const std::string& directory : CgroupLevels(FRoot, "pids").directories) {
+    TaskLimit limit{CounterFile(JoinPath(directory, "pids.max")),
+                    CounterFile(JoinPath(directory, "pids.current"))};
+    if (limit.max.IsOpen()) FTaskLimits.push_back(std::move(limit));
   }
 }
 

@@ -14,7 +14,8 @@
 namespace sys {
 
 // USER.EXE as the kernel's counters see it: GetFreeSystemResources answers from /proc and the
-// process's cgroup v2 limits. The root directory stands for "/" so tests can use a fixture tree.
+// process's cgroup limits (v2, or v1's memory and pids controllers). The root directory stands for
+// "/" so tests can use a fixture tree.
 //
 // The module is resident: what does not change (the open counter files, the cgroup directories)
 // is found when it is made, and each call reads every counter it needs afresh; a look reads
@@ -30,9 +31,18 @@ protected:
   Readings ReadAll() override;
 
 private:
-  // The limit and usage files of one cgroup level; those the level does not have stay closed.
-  struct Level {
-    CounterFile memoryMax, memoryCurrent, memoryStat, pidsMax, pidsCurrent;
+  // One memory limit of a cgroup level with its usage, and the statistics whose inactive page
+  // cache the usage need not count; a v1 level has a second, of memory and swap together.
+  struct MemoryLimit {
+    CounterFile max, current, stat;
+    std::string_view inactiveKey;
+    // v1 writes "no limit" as a huge number: limits at or above what the machine has (its
+    // memory, with swap for the second) are none. Without it every limit counts.
+    bool capped = false, withSwap = false;
+  };
+  // The task limit of one cgroup level and its count.
+  struct TaskLimit {
+    CounterFile max, current;
   };
   using Buffer = std::span<char>;
   // The memory and task percentages, each nothing when not asked for or when the machine-wide
@@ -60,7 +70,10 @@ private:
 
   std::string FRoot;
   CounterFile FMeminfo, FLoadavg, FThreadsMax, FPidMax;
-  std::vector<Level> FLevels;
+  std::vector<MemoryLimit> FMemoryLimits;
+  std::vector<TaskLimit> FTaskLimits;
+  // The machine's memory and swap in kB, as last read.
+  std::uint64_t FMemTotalKb = 0, FSwapTotalKb = 0;
   bool FMemoryRead = false, FTasksRead = false;
   bool FLevelFailed = false;
 };

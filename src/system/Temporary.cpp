@@ -1,8 +1,10 @@
 #include "system/Temporary.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -91,6 +93,19 @@ bool Temporary::ReplaceTarget() {
     ::close(dirFd);
   }
   return true;
+}
+
+mode_t NewFileMode() {
+  mode_t mask = 022;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("Umask:")) {
+      mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+      break;
+    }
+  }
+  return 0666 & ~mask;
 }
 
 void RemoveStaleTemporaries(const std::string& dir, const std::string& base) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <sys/types.h>
 
 namespace sys {
 
@@ -38,5 +39,8 @@ private:
 // Removes the temporaries of dir/base that killed writes left: with our marker in the name as
 // above, regular, owned by us, one link, and not locked by a live writer. Nothing else.
 void RemoveStaleTemporaries(const std::string& dir, const std::string& base);
+
+// The permission bits a newly created file gets, read without changing the process umask.
+mode_t NewFileMode();
 
 } // namespace sys

@@ -24,9 +24,11 @@ std::string ScreenWriter::Style(const CellStyle& style, const CellGrid&) const {
   std::string sgr = "\x1b[0";
   if (style.bold) sgr += ";1";
   if (style.underline) sgr += ";4";
-  if (style.reverse) sgr += ";7";
-  sgr += ";" + ColorParams(style.fg, FDepth, false);
-  sgr += ";" + ColorParams(style.bg, FDepth, true);
+  bool reverse = style.reverse;
+  if (FDepth == ColorDepth::None && ReversedWithoutColor(style.fg, style.bg)) reverse = !reverse;
+  if (reverse) sgr += ";7";
+  if (const std::string colors = CellColorParams(style.fg, style.bg, FDepth); !colors.empty())
+    sgr += ";" + colors;
   return sgr + "m";
 }
 

@@ -89,6 +89,10 @@ TtyBoxes::Layout TtyBoxes::LayOut(const Box& box, int cols, int rows) {
   return layout;
 }
 
+CellRect TtyBoxes::Focus(int cols, int rows) const {
+  return FBoxes.empty() ? CellRect{} : LayOut(FBoxes.back(), cols, rows).ok;
+}
+
 void TtyBoxes::Draw(CellGrid& grid) const {
   for (const Box& box : FBoxes) {
     const Layout layout = LayOut(box, grid.Cols(), grid.Rows());

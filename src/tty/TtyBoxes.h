@@ -22,6 +22,8 @@ public:
   // A press on the top box's OK answers it; every press is taken while a box is open.
   void Mouse(const TtyMouse& mouse, TtyEventQueue& events, int cols, int rows);
   void Draw(CellGrid& grid) const;
+  // The top box's OK, where the cursor stands (empty without a box).
+  CellRect Focus(int cols, int rows) const;
 
   // The glyph for a box's icon flags.
   static const char* Glyph(unsigned flags);

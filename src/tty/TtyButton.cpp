@@ -1,5 +1,6 @@
 #include "tty/TtyButton.h"
 
+#include "tty/CellText.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
 
@@ -10,4 +11,8 @@ void TtyButton::Draw(const TtyCanvas& canvas) {
   canvas.Fill(canvas.style);
   const std::string text = "[ " + StripAccelerator(FModel.Caption()) + " ]";
   canvas.Text(canvas.CenterCol(text), canvas.MiddleRow(), text, face);
+}
+
+void TtyButton::Needs(LayoutItem& item) const {
+  item.minCols = TextCells("[ " + StripAccelerator(FModel.Caption()) + " ]");
 }

@@ -9,6 +9,7 @@ class TtyButton : public TtyPeer {
 public:
   explicit TtyButton(TButton& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 
 private:
   TButton& FModel;

@@ -1,5 +1,6 @@
 #include "tty/TtyCheckBox.h"
 
+#include "tty/CellText.h"
 #include "ui/Label.h"
 
 void TtyCheckBox::Draw(const TtyCanvas& canvas) {
@@ -9,4 +10,9 @@ void TtyCheckBox::Draw(const TtyCanvas& canvas) {
                                                                   : "[ ]";
   canvas.Marked(mark, StripAccelerator(FModel.Caption()),
                 FModel.Alignment() == TAlignment::taLeftJustify);
+}
+
+void TtyCheckBox::Needs(LayoutItem& item) const {
+  // The mark, a blank and the caption.
+  item.minCols = 4 + TextCells(StripAccelerator(FModel.Caption()));
 }

@@ -9,6 +9,7 @@ class TtyCheckBox : public TtyPeer {
 public:
   explicit TtyCheckBox(TCheckBox& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 
 private:
   TCheckBox& FModel;

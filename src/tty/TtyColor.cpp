@@ -23,13 +23,58 @@ int Distance(TColor a, int r, int g, int b) {
 
 constexpr int kCube[6] = {0, 95, 135, 175, 215, 255};
 
+// The sixteen colours as terminals commonly show them: black, red, green, yellow, blue,
+// magenta, cyan, white (a light grey), then each bright.
+constexpr int kBasic[16][3] = {{0, 0, 0},       {205, 0, 0},   {0, 205, 0},   {205, 205, 0},
+                               {0, 0, 238},     {205, 0, 205}, {0, 205, 205}, {229, 229, 229},
+                               {127, 127, 127}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
+                               {92, 92, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+
+int NearestBasic(TColor rgb, int count) {
+  int best = 0, bestDistance = INT_MAX;
+  for (int i = 0; i < count; ++i)
+    if (int d = Distance(rgb, kBasic[i][0], kBasic[i][1], kBasic[i][2]); d < bestDistance) {
+      bestDistance = d;
+      best = i;
+    }
+  return best;
+}
+
+// Light by its perceived brightness, on a scale of 0 to 255.
+bool Light(int r, int g, int b) {
+  return (299 * r + 587 * g + 114 * b) / 1000 >= 140;
+}
+
+bool Light(TColor c) {
+  return Light(Red(c), Green(c), Blue(c));
+}
+
+// The colour a depth shows for rgb: a palette index, or the value itself at 24 bits.
+long long Shown(TColor rgb, ColorDepth depth) {
+  switch (depth) {
+  case ColorDepth::Direct:
+    return rgb & 0xFFFFFF;
+  case ColorDepth::Palette256:
+    return Nearest256(rgb);
+  case ColorDepth::Sixteen:
+    return Nearest16(rgb);
+  case ColorDepth::Eight:
+    return Nearest8(rgb);
+  case ColorDepth::None:
+    break;
+  }
+  return 0;
+}
+
 } // namespace
 
 ColorDepth DepthFor(const char* colorterm, int terminfoColors) {
   if (colorterm &&
       (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0))
     return ColorDepth::Direct;
-  return terminfoColors >= 256 ? ColorDepth::Palette256 : ColorDepth::Eight;
+  if (terminfoColors >= 256) return ColorDepth::Palette256;
+  if (terminfoColors >= 16) return ColorDepth::Sixteen;
+  return terminfoColors >= 8 ? ColorDepth::Eight : ColorDepth::None;
 }
 
 TColor Resolve(TColor color) {
@@ -69,17 +114,16 @@ int Nearest8(TColor rgb) {
   const int high = std::max({Red(rgb), Green(rgb), Blue(rgb)});
   const int low = std::min({Red(rgb), Green(rgb), Blue(rgb)});
   if (high - low < 48) return high >= 96 ? 7 : 0;
-  // The basic colours as terminals commonly show them: black, red, green, yellow, blue,
-  // magenta, cyan, white (a light grey).
-  static constexpr int kBasic[8][3] = {{0, 0, 0},   {205, 0, 0},   {0, 205, 0},   {205, 205, 0},
-                                       {0, 0, 238}, {205, 0, 205}, {0, 205, 205}, {229, 229, 229}};
-  int best = 0, bestDistance = INT_MAX;
-  for (int i = 0; i < 8; ++i)
-    if (int d = Distance(rgb, kBasic[i][0], kBasic[i][1], kBasic[i][2]); d < bestDistance) {
-      bestDistance = d;
-      best = i;
-    }
-  return best;
+  return NearestBasic(rgb, 8);
+}
+
+int Nearest16(TColor rgb) {
+  // Greys in four steps: black, the bright black (a dark grey), white (a light grey) and the
+  // bright white.
+  const int high = std::max({Red(rgb), Green(rgb), Blue(rgb)});
+  const int low = std::min({Red(rgb), Green(rgb), Blue(rgb)});
+  if (high - low < 48) return high < 64 ? 0 : high < 160 ? 8 : high < 240 ? 7 : 15;
+  return NearestBasic(rgb, 16);
 }
 
 std::string ColorParams(TColor rgb, ColorDepth depth, bool background) {
@@ -89,8 +133,25 @@ std::string ColorParams(TColor rgb, ColorDepth depth, bool background) {
            std::to_string(Green(rgb)) + ";" + std::to_string(Blue(rgb));
   case ColorDepth::Palette256:
     return std::string(background ? "48" : "38") + ";5;" + std::to_string(Nearest256(rgb));
+  case ColorDepth::Sixteen: {
+    const int index = Nearest16(rgb);
+    return std::to_string((index < 8 ? (background ? 40 : 30) : (background ? 100 : 90)) +
+                          index % 8);
+  }
   case ColorDepth::Eight:
+    return std::to_string((background ? 40 : 30) + Nearest8(rgb));
+  case ColorDepth::None:
     break;
   }
-  return std::to_string((background ? 40 : 30) + Nearest8(rgb));
+  return {};
+}
+
+std::string CellColorParams(TColor fg, TColor bg, ColorDepth depth) {
+  if (depth == ColorDepth::None) return {};
+  if (Shown(fg, depth) == Shown(bg, depth)) fg = Light(bg) ? clBlack : clWhite;
+  return ColorParams(fg, depth, false) + ";" + ColorParams(bg, depth, true);
+}
+
+bool ReversedWithoutColor(TColor fg, TColor bg) {
+  return Light(fg) && !Light(bg);
 }

@@ -4,11 +4,12 @@
 
 #include <string>
 
-// How many colours the terminal shows: 8, the 256-colour palette, or 24-bit values.
-enum class ColorDepth { Eight, Palette256, Direct };
+// How many colours the terminal shows: none (reverse video and bold only), 8, 16 (the bright
+// ones a step of their own), the 256-colour palette, or 24-bit values.
+enum class ColorDepth { None, Eight, Sixteen, Palette256, Direct };
 
 // The terminal's depth: 24-bit when COLORTERM says so ("truecolor", "24bit"), else what its
-// terminfo entry counts.
+// terminfo entry counts (0 for a terminal without colours).
 ColorDepth DepthFor(const char* colorterm, int terminfoColors);
 
 // A colour of the designs as a 24-bit value: system colours resolved as the classic scheme
@@ -19,6 +20,17 @@ TColor Resolve(TColor color);
 // eight basic ones.
 int Nearest256(TColor rgb);
 int Nearest8(TColor rgb);
+int Nearest16(TColor rgb);
 
-// The SGR parameters that set a colour at a depth, as foreground or background ("38;2;r;g;b").
+// The SGR parameters that set a colour at a depth, as foreground or background ("38;2;r;g;b");
+// empty without colours.
 std::string ColorParams(TColor rgb, ColorDepth depth, bool background);
+
+// The SGR parameters of a cell's two colours at a depth. Where the depth would show them as
+// one colour (grey on silver with 8), the text takes black or white, whichever stands out
+// from the ground, so that nothing drawn vanishes. Empty without colours.
+std::string CellColorParams(TColor fg, TColor bg, ColorDepth depth);
+
+// Without colours, light text on a dark ground (a bar's filled part, a pressed button) is
+// shown in reverse video, the rest as the terminal's own text.
+bool ReversedWithoutColor(TColor fg, TColor bg);

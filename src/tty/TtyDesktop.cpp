@@ -5,10 +5,12 @@
 #include "tty/TtyButton.h"
 #include "tty/TtyCheckBox.h"
 #include "tty/TtyComboBox.h"
+#include "tty/TtyContinue.h"
 #include "tty/TtyEdit.h"
 #include "tty/TtyFormPeer.h"
 #include "tty/TtyGauge.h"
 #include "tty/TtyGroupBox.h"
+#include "tty/TtyHangUp.h"
 #include "tty/TtyLabel.h"
 #include "tty/TtyLinks.h"
 #include "tty/TtyMemo.h"
@@ -19,11 +21,13 @@
 #include "tty/TtyRadioButton.h"
 #include "tty/TtyRadioGroup.h"
 #include "tty/TtyRestore.h"
+#include "tty/TtyStacking.h"
 #include "tty/TtyTabSheet.h"
 #include "tty/TtyTrackBar.h"
 #include "tty/TtyUpDown.h"
 #include "tty/TtyUrlLabel.h"
 #include "ui/CheckBox.h"
+#include "ui/Edit.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
@@ -33,6 +37,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <poll.h>
 #include <unistd.h>
 
@@ -90,17 +95,12 @@ void TtyDesktop::WaitAndDispatch() {
       FTray.SetNote(*line);
       FDirty = true;
     }
-    if (TtyRestore::TakeContinued()) {
-      FWriter.Invalidate();
-      FDirty = true;
-    }
+    if (RedrawAfterContinue(FWriter)) FDirty = true;
+    if (ready > 0 && TerminalGone(STDIN_FILENO, fds[0].revents)) FHungUp = true;
     // A resize interrupts the poll; ncurses has its key waiting then.
-    while (std::optional<TtyInput> input = FTerminal->Read())
-      Handle(*input);
-    // The terminal is gone once it hangs up with nothing left to read.
-    if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) &&
-        !(fds[0].revents & POLLIN))
-      FHungUp = true;
+    if (!FHungUp)
+      while (std::optional<TtyInput> input = FTerminal->Read())
+        Handle(*input);
     for (TTimer* timer : FTimers.Due(TtyTimers::Now()))
       FEvents.PushTimer(*timer);
   }
@@ -110,6 +110,10 @@ void TtyDesktop::WaitAndDispatch() {
 
 void TtyDesktop::ControlChanged(TControl& control, Change what) {
   FDirty = true;
+  // What a layout rests on: the design, the texts, what is shown.
+  if (what != Change::Value && what != Change::Focus && what != Change::Color &&
+      what != Change::Enabled && what != Change::Cursor)
+    FLayouts.clear();
   auto* form = dynamic_cast<TForm*>(&control);
   switch (what) {
   case Change::Created:
@@ -119,6 +123,12 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
     break;
   case Change::Destroyed:
     DestroyPeer(control);
+    if (form) FAnchors.erase(form);
+    if (FSelected == &control) FSelected = nullptr;
+    break;
+  case Change::Bounds:
+    // The program placed the window anew.
+    if (form) FAnchors.erase(form);
     break;
   case Change::Visible:
     if (form && form->Visible()) Raise(*form);
@@ -126,6 +136,10 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
     break;
   case Change::Activate:
     if (form) Raise(*form);
+    break;
+  case Change::Focus:
+    // The focus moved by Tab into an edit selects its text, as on the other desktops.
+    FSelected = form && FTabbed ? dynamic_cast<TEdit*>(form->ActiveControl()) : nullptr;
     break;
   default:
     break;
@@ -162,9 +176,8 @@ std::vector<TForm*> TtyDesktop::Stack() const {
   std::vector<TForm*> shown;
   for (TForm* form : FWindows)
     if (form->Visible()) shown.push_back(form);
-  // Windows that stay on top lie over the others, and a modal window over them all.
   std::ranges::stable_sort(shown, [](const TForm* a, const TForm* b) {
-    auto layer = [](const TForm* f) { return f->Modal() ? 2 : f->Topmost() ? 1 : 0; };
+    auto layer = [](const TForm* f) { return StackLayer(f->Modal(), f->Topmost()); };
     return layer(a) < layer(b);
   });
   return shown;
@@ -179,6 +192,8 @@ TForm* TtyDesktop::Active() const {
 
 void TtyDesktop::MenuItemChanged(TMenuItem& item, Change what) {
   FDirty = true;
+  // The menu bar's lines follow its items.
+  if (what != Change::Checked && what != Change::Enabled) FLayouts.clear();
   if (what == Change::Destroyed) FEvents.Purge(&item);
 }
 
@@ -197,23 +212,87 @@ FrameExtents TtyDesktop::FrameOf(const TForm& form) {
   return frame;
 }
 
-CellRect TtyDesktop::Outer(const TForm& form) {
-  return ToCells(form.Left(), form.Top(), form.Width(), form.Height());
+int TtyDesktop::WorkRows() const {
+  return std::max(0, FTerminal->Rows() - 1);
 }
 
-PixelBox TtyDesktop::Client(const TForm& form) {
-  // From the window's first cell, so that every window looks the same wherever it stands.
+void TtyDesktop::Collect(TControl& control, int parent, PixelBox place, WindowCells& cells,
+                         std::vector<LayoutItem>& items) {
+  auto it = FPeers.find(&control);
+  if (it == FPeers.end()) return;
+  // Hidden controls take no room; pages do, so that turning them keeps the window's size.
+  const bool page = parent >= 0 && items[static_cast<std::size_t>(parent)].alternatives;
+  if (!control.Visible() && !page) return;
+  LayoutItem item;
+  item.parent = parent;
+  item.x = place.x;
+  item.y = place.y;
+  item.width = place.width;
+  item.height = place.height;
+  it->second->Needs(item);
+  const int index = static_cast<int>(items.size());
+  items.push_back(item);
+  cells.controls.push_back(&control);
+  cells.parents.push_back(parent);
+  for (TControl* child : control.Controls()) {
+    const PixelBox placed{place.x + child->Left(), place.y + child->Top(), child->Width(),
+                          child->Height()};
+    Collect(*child, index, it->second->ChildPlace(*child, placed, place), cells, items);
+  }
+}
+
+const TtyDesktop::WindowCells& TtyDesktop::Cells(const TForm& form) {
+  if (auto it = FLayouts.find(&form); it != FLayouts.end()) return it->second;
+  WindowCells cells;
+  std::vector<LayoutItem> items;
+  for (TControl* child : form.Controls())
+    Collect(*child, -1, {child->Left(), child->Top(), child->Width(), child->Height()}, cells,
+            items);
+  const bool framed = form.BorderStyle() != TBorderStyle::bsNone;
+  const int frame = framed ? 2 : 0;
+  // The menu bar's lines as the design's width would wrap it, for the room left below it.
+  const int designBar =
+      framed ? TtyMenus::BarRows(form, FloorDiv(form.ClientWidth(), kCellWidth)) : 0;
+  cells.layout = Compact(items, form.ClientWidth(), form.ClientHeight(), FTerminal->Cols() - frame,
+                         WorkRows() - frame - designBar);
+  cells.barRows = framed ? TtyMenus::BarRows(form, cells.layout.cols) : 0;
+  return FLayouts.emplace(&form, std::move(cells)).first->second;
+}
+
+TtyDesktop::Anchor TtyDesktop::AnchorOf(const TForm& form) {
+  if (auto it = FAnchors.find(&form); it != FAnchors.end()) return it->second;
+  // From where the program put the window on the screen it was told of.
+  auto share = [](int at, int room) {
+    return room > 0 ? std::clamp(static_cast<double>(at) / room, 0.0, 1.0) : 0.0;
+  };
+  const Anchor anchor{share(form.Left(), ScreenWidth() - form.Width()),
+                      share(form.Top(), ScreenHeight() - form.Height())};
+  FAnchors[&form] = anchor;
+  return anchor;
+}
+
+CellRect TtyDesktop::Outer(const TForm& form) {
+  const WindowCells& cells = Cells(form);
+  const int frame = form.BorderStyle() != TBorderStyle::bsNone ? 2 : 0;
+  const int cols = cells.layout.cols + frame, rows = cells.layout.rows + frame + cells.barRows;
+  // A window larger than the screen shows its top-left corner, caption first.
+  const Anchor anchor = AnchorOf(form);
+  const int col = static_cast<int>(std::lround(anchor.x * std::max(0, FTerminal->Cols() - cols)));
+  const int row = static_cast<int>(std::lround(anchor.y * std::max(0, WorkRows() - rows)));
+  return {col, row, cols, rows};
+}
+
+CellRect TtyDesktop::Inside(const TForm& form) {
   const CellRect outer = Outer(form);
-  const FrameExtents frame = FrameOf(form);
-  return {outer.col * kCellWidth + frame.left, outer.row * kCellHeight + frame.top,
-          form.ClientWidth(), form.ClientHeight()};
+  if (form.BorderStyle() == TBorderStyle::bsNone) return outer;
+  return outer.Inset(1, 1 + Cells(form).barRows, 1, 1);
 }
 
 CellRect TtyDesktop::BarCells(const TForm& form) {
-  const FrameExtents frame = FrameOf(form);
-  if (frame.top <= kCellHeight) return {};
+  const int rows = Cells(form).barRows;
+  if (rows == 0) return {};
   const CellRect outer = Outer(form);
-  return {outer.col + 1, outer.row + 1, outer.cols - 2, frame.top / kCellHeight - 1};
+  return {outer.col + 1, outer.row + 1, outer.cols - 2, rows};
 }
 
 int TtyDesktop::TextWidth(const TFont&, const std::string& text) {
@@ -232,18 +311,22 @@ int TtyDesktop::ScreenHeight() {
   return FTerminal->Rows() * kCellHeight;
 }
 
-void TtyDesktop::Walk(TControl& control, PixelBox place, CellRect clip, const Visit& visit) {
-  if (!control.Visible()) return;
-  auto it = FPeers.find(&control);
-  if (it == FPeers.end()) return;
-  TtyPeer& peer = *it->second;
-  const CellRect box = ToCells(place.x, place.y, place.width, place.height);
-  const CellRect inside = clip.Intersect(box);
-  visit(control, peer, place, box, inside);
-  for (TControl* child : control.Controls()) {
-    const PixelBox placed{place.x + child->Left(), place.y + child->Top(), child->Width(),
-                          child->Height()};
-    Walk(*child, peer.ChildPlace(*child, placed, place), inside, visit);
+void TtyDesktop::Walk(const TForm& form, const Visit& visit) {
+  const WindowCells& cells = Cells(form);
+  const CellRect inside = Inside(form);
+  std::vector<std::optional<CellRect>> clips(cells.controls.size());
+  for (std::size_t i = 0; i < cells.controls.size(); ++i) {
+    TControl& control = *cells.controls[i];
+    const int parent = cells.parents[i];
+    // Under a hidden parent (a page not shown) nothing is drawn.
+    if (!control.Visible() || (parent >= 0 && !clips[static_cast<std::size_t>(parent)])) continue;
+    CellRect box = cells.layout.cells[i];
+    box.col += inside.col;
+    box.row += inside.row;
+    const CellRect clip =
+        (parent >= 0 ? *clips[static_cast<std::size_t>(parent)] : inside).Intersect(box);
+    clips[i] = clip;
+    visit(control, *FPeers.at(&control), box, clip);
   }
 }
 
@@ -254,42 +337,57 @@ void TtyDesktop::Render() {
   if (FGrid.Cols() != FTerminal->Cols() || FGrid.Rows() != FTerminal->Rows()) {
     FGrid.Resize(FTerminal->Cols(), FTerminal->Rows());
     FWriter.Invalidate();
+    FLayouts.clear();
   }
   FGrid.Clear(kBackground);
   FMenus.SetScreen(FGrid.Cols(), FGrid.Rows());
   TForm* active = FBoxes.Any() || FMenus.Popup() ? nullptr : Active();
   std::optional<CellRect> caret;
+  int needCols = 0, needRows = 0;
+  const bool fewColors = FTerminal->Depth() <= ColorDepth::Eight;
   for (TForm* form : Stack()) {
     const CellRect outer = Outer(*form);
+    needCols = std::max(needCols, outer.cols);
+    needRows = std::max(needRows, outer.rows + 1);
     TtyPeer& peer = *FPeers.at(form);
     peer.Draw(TtyCanvas{FGrid, outer, outer, form == active, FHyperlinks, peer.Colors()});
     if (const CellRect bar = BarCells(*form); !bar.Empty()) {
       FMenus.PlaceBar(*form, bar);
       FMenus.DrawBar(FGrid, *form, bar, form == active);
     }
-    const PixelBox client = Client(*form);
-    const FrameExtents frame = FrameOf(*form);
-    const CellRect inside = outer.Inset(frame.left / kCellWidth, frame.top / kCellHeight,
-                                        frame.right / kCellWidth, frame.bottom / kCellHeight);
     const bool keys = form == active;
-    for (TControl* child : form->Controls())
-      Walk(*child,
-           {client.x + child->Left(), client.y + child->Top(), child->Width(), child->Height()},
-           inside, [&](TControl& control, TtyPeer& drawn, PixelBox, CellRect box, CellRect clip) {
-             const bool focused = keys && form->ActiveControl() == &control;
-             if (focused && !clip.Empty()) caret = clip;
-             drawn.Draw(TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors()});
-           });
+    Walk(*form, [&](TControl& control, TtyPeer& drawn, CellRect box, CellRect clip) {
+      const bool focused = keys && form->ActiveControl() == &control;
+      if (focused && !clip.Empty()) caret = clip;
+      const bool selected = focused && FSelected == &control;
+      drawn.Draw(
+          TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors(), selected, fewColors});
+    });
   }
   FBoxes.Draw(FGrid);
   FMenus.DrawList(FGrid);
+  // Above the windows, the cursor stands where the keys go: the highlighted menu item, or OK.
+  if (const CellRect item = FMenus.Focus(); FMenus.Open() && !item.Empty())
+    caret = item;
+  else if (FBoxes.Any())
+    caret = FBoxes.Focus(FGrid.Cols(), FGrid.Rows());
   FTray.Draw(FGrid, FHyperlinks);
+  if (needCols > FGrid.Cols() || needRows > FGrid.Rows()) TooSmall(needCols, needRows);
   // The cursor stays hidden, but stands on the focused control, where tools that follow it
   // (a braille display, a screen magnifier) look.
   std::string frame = FWriter.Frame(FGrid);
   if (caret)
     frame += "\x1b[" + std::to_string(caret->row + 1) + ";" + std::to_string(caret->col + 1) + "H";
   FTerminal->Write(frame);
+}
+
+void TtyDesktop::TooSmall(int cols, int rows) {
+  // At the tray line's end, over the tip: the windows are cut, and this says why.
+  const std::string note = "Too small: " + std::to_string(std::max(cols, FGrid.Cols())) + "x" +
+                           std::to_string(std::max(rows, FGrid.Rows())) + " needed";
+  const CellRect line{0, FGrid.Rows() - 1, FGrid.Cols(), 1};
+  const CellStyle style{clWhite, clMaroon, true};
+  FGrid.Text(std::max(1, FGrid.Cols() - TextCells(note)), line.row, note, style, line);
 }
 
 // --- popup menus, timers, boxes, tray, links ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tty/CellGrid.h"
+#include "tty/CellLayout.h"
 #include "tty/ScreenWriter.h"
 #include "tty/TtyBoxes.h"
 #include "tty/TtyEventQueue.h"
@@ -53,12 +54,32 @@ public:
   void OpenLink(const std::string& target) override;
 
 private:
-  // A control with its cells, as placed for drawing or for finding what the mouse is on.
-  using Visit = std::function<void(TControl&, TtyPeer&, PixelBox, CellRect box, CellRect clip)>;
-  void Walk(TControl& control, PixelBox place, CellRect clip, const Visit& visit);
-  // A window's outer cells, its client area in pixels, and its menu bar's cells.
+  // A window's design laid out in cells: its controls in drawing order (parents first), each
+  // one's parent in that list, and their cells from the client area's first cell.
+  struct WindowCells {
+    std::vector<TControl*> controls;
+    std::vector<int> parents;
+    CellLayout layout;
+    int barRows = 0;
+  };
+  const WindowCells& Cells(const TForm& form);
+  void Collect(TControl& control, int parent, PixelBox place, WindowCells& cells,
+               std::vector<LayoutItem>& items);
+  // Where a window stands on the screen, as a share of the room left beside and above it
+  // (0 flush with the left or top edge, 1 flush with the right or bottom one), so that it
+  // keeps its edge or corner when the terminal's size changes.
+  struct Anchor {
+    double x = 0, y = 0;
+  };
+  Anchor AnchorOf(const TForm& form);
+  // The rows windows stand on: all but the tray line.
+  int WorkRows() const;
+  // A shown control with its cells, as placed for drawing or for finding what the mouse is on.
+  using Visit = std::function<void(TControl&, TtyPeer&, CellRect box, CellRect clip)>;
+  void Walk(const TForm& form, const Visit& visit);
+  // A window's outer cells, its client area's cells, and its menu bar's cells.
   CellRect Outer(const TForm& form);
-  PixelBox Client(const TForm& form);
+  CellRect Inside(const TForm& form);
   CellRect BarCells(const TForm& form);
 
   void CreatePeer(TControl& control);
@@ -70,6 +91,8 @@ private:
   TForm* Active() const;
 
   void Render();
+  // The note on the tray line for a terminal smaller than a window: the size it must have.
+  void TooSmall(int cols, int rows);
   void Handle(const TtyInput& input);
   void HandleKey(const TtyKey& key);
   void HandleMouse(const TtyMouse& mouse);
@@ -91,6 +114,9 @@ private:
   std::unordered_map<const TControl*, std::unique_ptr<TtyPeer>> FPeers;
   // The windows with a peer, bottom first.
   std::vector<TForm*> FWindows;
+  // Laid out when first drawn after a change of their design, texts or the terminal's size.
+  std::unordered_map<const TForm*, WindowCells> FLayouts;
+  std::unordered_map<const TForm*, Anchor> FAnchors;
   TtyEventQueue FEvents;
   TtyTimers FTimers;
   TtyMenus FMenus;
@@ -101,6 +127,9 @@ private:
     int col, row;
   };
   std::optional<Drag> FDrag;
+  // The edit whose text is selected, and whether the last key was Tab or Shift+Tab.
+  TEdit* FSelected = nullptr;
+  bool FTabbed = false;
   bool FHyperlinks = false;
   bool FDirty = true;
   bool FHungUp = false;

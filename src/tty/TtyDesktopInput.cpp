@@ -9,6 +9,7 @@
 #include "ui/WindowRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 // The user's keys and mouse presses, routed as the layer expects them: to an open menu or box
 // first, then to the window on top.
@@ -66,19 +67,23 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
   auto* edit = dynamic_cast<TEdit*>(form.ActiveControl());
   if (edit && edit->ReadOnly()) edit = nullptr;
   TForm* target = &form;
+  // Typing or Backspace into a selected text replaces it; any other key ends the selection.
+  const bool replace = edit && FSelected == edit;
+  FSelected = nullptr;
+  FTabbed = key.kind == K::Key && (key.key == TKey::Tab || key.key == TKey::BackTab);
   switch (key.kind) {
   case K::Key:
-    if (edit && key.key == TKey::Space) return PushTyping(form, TUserInput::Type(" "));
+    if (edit && key.key == TKey::Space) return PushTyping(form, TUserInput::Type(" ", replace));
     // The edit keeps its cursor keys, as on the other desktops.
     if (edit && EditKeeps(key.key)) return;
     return PushKey(form, key.key);
   case K::Char: {
     std::string typed;
     AppendUtf8(typed, key.code);
-    return PushTyping(form, TUserInput::Type(typed));
+    return PushTyping(form, TUserInput::Type(typed, replace));
   }
   case K::Backspace:
-    return PushTyping(form, TUserInput::Erase());
+    return PushTyping(form, replace ? TUserInput::Text({}) : TUserInput::Erase());
   case K::Menu:
     if (!BarCells(form).Empty()) FMenus.OpenBar(form, 0);
     return;
@@ -105,6 +110,7 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
 }
 
 void TtyDesktop::HandleMouse(const TtyMouse& mouse) {
+  FTabbed = false;
   if (mouse.button == TtyMouse::Button::LeftRelease) return EndDrag(mouse);
   FDrag.reset();
   if (FMenus.Open() && FMenus.Mouse(mouse, FEvents)) return;
@@ -150,19 +156,12 @@ void TtyDesktop::WindowMouse(TForm& form, const TtyMouse& mouse) {
   // The deepest control under the pointer, the last drawn where they overlap.
   TControl* hit = nullptr;
   CellRect hitBox;
-  const PixelBox client = Client(form);
-  const FrameExtents frame = FrameOf(form);
-  const CellRect inside = outer.Inset(frame.left / kCellWidth, frame.top / kCellHeight,
-                                      frame.right / kCellWidth, frame.bottom / kCellHeight);
-  for (TControl* child : form.Controls())
-    Walk(*child,
-         {client.x + child->Left(), client.y + child->Top(), child->Width(), child->Height()},
-         inside, [&](TControl& control, TtyPeer&, PixelBox, CellRect box, CellRect clip) {
-           if (clip.Contains(mouse.col, mouse.row)) {
-             hit = &control;
-             hitBox = box;
-           }
-         });
+  Walk(form, [&](TControl& control, TtyPeer&, CellRect box, CellRect clip) {
+    if (clip.Contains(mouse.col, mouse.row)) {
+      hit = &control;
+      hitBox = box;
+    }
+  });
   if (hit && hit->EnabledInTree()) FPeers.at(hit)->Press(mouse, hitBox, FEvents);
 }
 
@@ -174,11 +173,22 @@ void TtyDesktop::EndDrag(const TtyMouse& mouse) {
   if (std::ranges::find(FWindows, drag.form) == FWindows.end() || !drag.form->Visible() ||
       !drag.form->Enabled() || FBoxes.Any())
     return;
-  const int dx = (mouse.col - drag.col) * kCellWidth, dy = (mouse.row - drag.row) * kCellHeight;
-  if (dx == 0 && dy == 0) return;
+  if (mouse.col == drag.col && mouse.row == drag.row) return;
+  // The window stays whole on the screen above the tray line where it fits, and else at the
+  // top-left, so its caption can always be taken again; a release off the screen counts at
+  // its edge.
+  const CellRect outer = Outer(*drag.form);
+  const int roomCols = FTerminal->Cols() - outer.cols, roomRows = WorkRows() - outer.rows;
+  const int col = std::clamp(outer.col + mouse.col - drag.col, 0, std::max(0, roomCols));
+  const int row = std::clamp(outer.row + mouse.row - drag.row, 0, std::max(0, roomRows));
+  const Anchor anchor{roomCols > 0 ? static_cast<double>(col) / roomCols : 0.0,
+                      roomRows > 0 ? static_cast<double>(row) / roomRows : 0.0};
   TForm* target = drag.form;
-  // From where the window is when this is delivered.
-  FEvents.Push(target, [target, dx, dy](DesktopSink& sink) {
-    sink.FormMoved(*target, target->Left() + dx, target->Top() + dy);
+  // The program hears of the same share of its screen; the window stands where it was let go.
+  FEvents.Push(target, [this, target, anchor](DesktopSink& sink) {
+    const int left = static_cast<int>(std::lround(anchor.x * (ScreenWidth() - target->Width())));
+    const int top = static_cast<int>(std::lround(anchor.y * (ScreenHeight() - target->Height())));
+    sink.FormMoved(*target, std::max(0, left), std::max(0, top));
+    FAnchors[target] = anchor;
   });
 }

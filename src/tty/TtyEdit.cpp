@@ -20,10 +20,16 @@ void TtyEdit::Draw(const TtyCanvas& canvas) {
     col = canvas.box.cols - cursor - TextCells(text);
   CellStyle shown = field;
   shown.underline = canvas.focused;
+  shown.reverse = canvas.selected;
   const int end = canvas.Text(col, row, text, shown);
   if (cursor) {
     CellStyle mark = field;
     mark.reverse = true;
     canvas.Put(end, row, U' ', mark);
   }
+}
+
+void TtyEdit::Needs(LayoutItem& item) const {
+  // Room for a few characters and the cursor after them.
+  item.minCols = 6;
 }

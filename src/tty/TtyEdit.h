@@ -9,6 +9,7 @@ class TtyEdit : public TtyPeer {
 public:
   explicit TtyEdit(TEdit& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 
 private:
   TEdit& FModel;

@@ -21,7 +21,8 @@ void TtyGauge::Draw(const TtyCanvas& canvas) {
   const CellStyle empty{fore, back};
   const CellStyle filled{back, fore};
   const int row = canvas.MiddleRow();
-  canvas.Fill(empty);
+  // With few colours the empty part's white is the window's silver: a shade tells it apart.
+  canvas.Fill({0, 0, width, canvas.box.rows}, empty, canvas.fewColors ? U'░' : U' ');
   canvas.Fill({0, 0, full, canvas.box.rows}, filled);
   if (eighths % 8 && full < width)
     canvas.Fill({full, 0, 1, canvas.box.rows}, empty, kEighths[eighths % 8]);
@@ -34,4 +35,9 @@ void TtyGauge::Draw(const TtyCanvas& canvas) {
     canvas.Put(col, row, code, style);
     col += CharCells(code);
   }
+}
+
+void TtyGauge::Needs(LayoutItem& item) const {
+  // Room for "100%".
+  item.minCols = 4;
 }

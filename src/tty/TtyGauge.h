@@ -10,6 +10,7 @@ class TtyGauge : public TtyPeer {
 public:
   explicit TtyGauge(TGauge& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 
 private:
   TGauge& FModel;

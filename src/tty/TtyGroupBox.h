@@ -9,6 +9,7 @@ class TtyGroupBox : public TtyPeer {
 public:
   explicit TtyGroupBox(TGroupBox& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 
 private:
   TGroupBox& FModel;

@@ -9,6 +9,7 @@ class TtyLabel : public TtyPeer {
 public:
   explicit TtyLabel(TLabel& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 
 private:
   TLabel& FModel;

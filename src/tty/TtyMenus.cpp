@@ -12,6 +12,26 @@
 
 namespace {
 
+// The item's text at col, its accelerator letter underlined, as the other desktops show it.
+void DrawCaption(CellGrid& grid, int col, int row, const std::string& caption, CellStyle style,
+                 const CellRect& clip) {
+  grid.Text(col, row, StripAccelerator(caption), style, clip);
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    const int at = col + TextCells(StripAccelerator(caption.substr(0, i)));
+    if (at >= 0 && row >= 0 && at < grid.Cols() && row < grid.Rows() &&
+        grid.At(at, row).code != 0) {
+      style.underline = true;
+      grid.Put(at, row, grid.At(at, row).code, style, clip);
+    }
+    return;
+  }
+}
+
 const CellStyle kMenu{clBlack, 0xC0C0C0};
 const CellStyle kHighlight{clWhite, clNavy};
 const CellStyle kDisabled{clGray, 0xC0C0C0};
@@ -95,6 +115,12 @@ std::vector<TMenuItem*> TtyMenus::Items() const {
   const std::vector<TMenuItem*> top = Shown(FBar->Menu()->Items());
   if (FIndex < 0 || FIndex >= static_cast<int>(top.size())) return {};
   return Shown(*top[FIndex]);
+}
+
+CellRect TtyMenus::Focus() const {
+  if (!Open() || FItem < 0) return {};
+  const CellRect inside = ListBox().Inset(1, 1, 1, 1);
+  return {inside.col, inside.row + FItem, inside.cols, 1};
 }
 
 CellRect TtyMenus::ListBox() const {
@@ -221,6 +247,7 @@ void TtyMenus::DrawBar(CellGrid& grid, const TForm& form, CellRect bar, bool act
     const bool open = active && FBar == &form && static_cast<int>(i) == FIndex;
     const CellStyle& style = open ? kHighlight : items[i]->Enabled() ? kMenu : kDisabled;
     grid.Text(cells[i].col, cells[i].row, " " + Text(*items[i]) + " ", style, bar);
+    DrawCaption(grid, cells[i].col + 1, cells[i].row, items[i]->Caption(), style, bar);
   }
 }
 
@@ -248,6 +275,7 @@ void TtyMenus::DrawList(CellGrid& grid) const {
     grid.Fill({inside.col, row, inside.cols, 1}, style);
     const char* mark = !item.Checked() ? " " : item.RadioItem() ? "•" : "✓";
     grid.Text(inside.col, row, mark, style, inside);
-    grid.Text(inside.col + 1, row, " " + Text(item), style, inside);
+    grid.Text(inside.col + 1, row, " ", style, inside);
+    DrawCaption(grid, inside.col + 2, row, item.Caption(), style, inside);
   }
 }

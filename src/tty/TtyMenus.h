@@ -66,6 +66,8 @@ public:
   static std::vector<TMenuItem*> Shown(const TMenuItem& parent);
   // An item's text with its accelerator mark taken out, and the underlined letter.
   static std::string Text(const TMenuItem& item);
+  // The highlighted item's row in the open list, where the cursor stands (empty when none is).
+  CellRect Focus() const;
 
 private:
   // The items of the open list.

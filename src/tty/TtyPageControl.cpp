@@ -43,3 +43,15 @@ void TtyPageControl::Press(const TtyMouse& mouse, const CellRect& box, TtyEventQ
     if (col < right) return Input(events, TUserInput::Page(i));
   }
 }
+
+void TtyPageControl::Needs(LayoutItem& item) const {
+  // The tabs on the first line, then the frame around the pages.
+  int tabs = 0;
+  for (const TTabSheet* page : FModel.Pages())
+    tabs += TextCells(TabText(*page)) + 1;
+  item.minCols = std::max(tabs, 2);
+  item.minRows = 3;
+  item.container = true;
+  item.alternatives = true;
+  item.frame = {1, 2, 1, 1};
+}

@@ -10,6 +10,7 @@ class TtyPageControl : public TtyPeer {
 public:
   explicit TtyPageControl(TPageControl& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
   PixelBox ChildPlace(const TControl& child, PixelBox placed, PixelBox own) const override;
   void Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) override;
 

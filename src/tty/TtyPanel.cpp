@@ -1,5 +1,6 @@
 #include "tty/TtyPanel.h"
 
+#include "tty/CellText.h"
 #include "ui/Panel.h"
 
 void TtyPanel::Draw(const TtyCanvas& canvas) {
@@ -14,4 +15,14 @@ void TtyPanel::Draw(const TtyCanvas& canvas) {
   }
   canvas.Text(canvas.CenterCol(FModel.Caption()), canvas.MiddleRow(), FModel.Caption(),
               canvas.style);
+}
+
+void TtyPanel::Needs(LayoutItem& item) const {
+  const bool bevel =
+      FModel.BevelOuter() != TBevelCut::bvNone || FModel.BevelInner() != TBevelCut::bvNone;
+  const int edge = bevel ? 1 : 0;
+  item.minCols = 2 * edge + TextCells(FModel.Caption());
+  item.minRows = 1 + 2 * edge;
+  item.container = true;
+  item.frame = {edge, edge, edge, edge};
 }

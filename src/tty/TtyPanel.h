@@ -9,6 +9,7 @@ class TtyPanel : public TtyPeer {
 public:
   explicit TtyPanel(TPanel& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 
 private:
   TPanel& FModel;

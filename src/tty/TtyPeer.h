@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tty/CellLayout.h"
 #include "tty/TtyCanvas.h"
 #include "tty/TtyTerminal.h"
 #include "ui/Input.h"
@@ -22,6 +23,9 @@ public:
   TControl& Control() const { return FControl; }
 
   virtual void Draw(const TtyCanvas& canvas) = 0;
+  // What the layout in cells needs of the control: the cells its texts take (minCols,
+  // minRows) and, for a container, its frame. One cell by default.
+  virtual void Needs(LayoutItem& item) const { (void)item; }
   // Where a child control lies on the screen, given where its own place would put it (own is
   // this control's place); a page control puts its sheets below its tabs.
   virtual PixelBox ChildPlace(const TControl& child, PixelBox placed, PixelBox own) const;

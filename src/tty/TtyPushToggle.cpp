@@ -1,5 +1,6 @@
 #include "tty/TtyPushToggle.h"
 
+#include "tty/CellText.h"
 #include "ui/CheckBox.h"
 #include "ui/Label.h"
 #include "ui/RadioButton.h"
@@ -26,4 +27,9 @@ void TtyPushToggle::Draw(const TtyCanvas& canvas) {
   const std::string caption = StripAccelerator(FModel.Caption());
   const std::string text = pressed ? "▐" + caption + "▌" : "[" + caption + "]";
   canvas.Text(canvas.CenterCol(text), canvas.MiddleRow(), text, face);
+}
+
+void TtyPushToggle::Needs(LayoutItem& item) const {
+  // The caption between its brackets.
+  item.minCols = 2 + TextCells(StripAccelerator(FModel.Caption()));
 }

@@ -10,6 +10,7 @@ class TtyPushToggle : public TtyPeer {
 public:
   explicit TtyPushToggle(TButtonControl& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 
 private:
   TButtonControl& FModel;

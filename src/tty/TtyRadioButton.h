@@ -9,6 +9,7 @@ class TtyRadioButton : public TtyPeer {
 public:
   explicit TtyRadioButton(TRadioButton& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 
 private:
   TRadioButton& FModel;

@@ -1,5 +1,6 @@
 #include "tty/TtyRadioGroup.h"
 
+#include "tty/CellText.h"
 #include "tty/TtyEventQueue.h"
 
 #include <algorithm>
@@ -29,4 +30,16 @@ void TtyRadioGroup::Press(const TtyMouse& mouse, const CellRect& box, TtyEventQu
   if (row < 0 || row >= perColumn || column < 0 || column >= columns) return;
   const int index = column * perColumn + row;
   if (index < FModel.ItemCount()) Input(events, TUserInput::Select(index));
+}
+
+void TtyRadioGroup::Needs(LayoutItem& item) const {
+  const int columns = std::max(1, FModel.Columns());
+  const int perColumn = (FModel.ItemCount() + columns - 1) / columns;
+  int widest = 0;
+  for (const std::string& text : FModel.Items())
+    widest = std::max(widest, TextCells(text));
+  item.minCols = std::max(2 + TextCells(FModel.Caption()), 2 + columns * (4 + widest));
+  item.minRows = 2 + perColumn;
+  item.container = true;
+  item.frame = {1, 1, 1, 1};
 }

@@ -9,6 +9,7 @@ class TtyRadioGroup : public TtyPeer {
 public:
   explicit TtyRadioGroup(TRadioGroup& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
   void Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) override;
 
 private:

@@ -12,19 +12,21 @@
 
 namespace {
 
-// Hyperlink closed, colours off, mouse reporting off, cursor shown, main screen back.
+// Hyperlink closed, colours off, mouse reporting off, cursor keys and keypad back to normal
+// mode, cursor shown, main screen back.
 constexpr char kReset[] = "\x1b]8;;\x1b\\\x1b[0m\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l"
-                          "\x1b[?25h\x1b[?1049l";
+                          "\x1b[?1l\x1b>\x1b[?25h\x1b[?1049l";
 
 int gFd = -1;
 termios gSaved{};
 bool gHaveSaved = false;
 int gPipe[2] = {-1, -1};
+// The end signal that asked for the session's end, 0 before one came.
 volatile std::sig_atomic_t gEnd = 0;
 volatile std::sig_atomic_t gContinued = 0;
 
 constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
 // The actions found before ours: one for each end and crash signal, then SIGCONT's.
 std::array<struct sigaction, std::size(kEndSignals) + std::size(kCrashSignals) + 1> gOld;
 
@@ -51,14 +53,18 @@ void OnCrash(int signal) {
 }
 
 void OnEnd(int signal) {
+  // The same signal again is the same request: a hang-up often brings two SIGHUPs at once (the
+  // shell's and the kernel's).
+  if (gEnd == signal) return;
   if (gEnd) {
-    // Asked twice: the orderly end is not getting there, so end now, with the terminal back.
+    // Asked anew another way: the orderly end is not getting there, so end now, with the
+    // terminal back.
     RestoreSafely();
     ::signal(signal, SIG_DFL);
     ::raise(signal);
     return;
   }
-  gEnd = 1;
+  gEnd = signal;
   Wake();
 }
 
@@ -84,6 +90,7 @@ void Install(int fd) {
   static const bool atExit = std::atexit(RestoreSafely) == 0;
   (void)atExit;
   gFd = fd;
+  // Before the terminal library changes them, so that these are the user's modes.
   gHaveSaved = ::tcgetattr(fd, &gSaved) == 0;
   if (gPipe[0] < 0 && ::pipe2(gPipe, O_CLOEXEC | O_NONBLOCK) != 0) gPipe[0] = gPipe[1] = -1;
   std::size_t slot = 0;
@@ -96,8 +103,14 @@ void Install(int fd) {
 
 void Uninstall() {
   std::size_t slot = 0;
-  for (int signal : kEndSignals)
-    ::sigaction(signal, &gOld[slot++], nullptr);
+  for (int signal : kEndSignals) {
+    // Once the end is under way, a late repeat of its signal is still the same request.
+    if (signal == gEnd)
+      ::signal(signal, SIG_IGN);
+    else
+      ::sigaction(signal, &gOld[slot], nullptr);
+    ++slot;
+  }
   for (int signal : kCrashSignals)
     ::sigaction(signal, &gOld[slot++], nullptr);
   ::sigaction(SIGCONT, &gOld.at(slot), nullptr);

@@ -2,15 +2,16 @@
 
 // Gives the terminal back whatever ends the program. SIGTERM, SIGINT and SIGHUP only raise a
 // flag and wake the loop through a pipe, so the program ends as at the end of a session
-// (settings written, windows destroyed, then the terminal restored in order). A second one, or a
-// crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, and SIGQUIT), restores the terminal from the
-// handler with async-signal-safe calls only (the reset sequence and the saved terminal modes) and
-// lets the signal take its course.
+// (no close path: windows destroyed, then the terminal restored in order); the same signal
+// again is the same request. Another of them after it, or a crash (SIGSEGV, SIGABRT, SIGBUS,
+// SIGFPE, SIGILL, and SIGQUIT), restores the terminal from the handler with async-signal-safe
+// calls only (the reset sequence and the saved terminal modes) and lets the signal take its course.
 namespace TtyRestore {
 
 // Saves the terminal's modes of fd and installs the handlers; the pipe's read end is WakeFd.
+// Called before the terminal library takes the terminal, whose modes it changes.
 void Install(int fd);
-// Puts the handlers back as they were.
+// Puts the handlers back as they were; the end signal that was received stays ignored.
 void Uninstall();
 int WakeFd();
 // A termination signal has arrived.

@@ -9,4 +9,5 @@ class TtyTabSheet : public TtyPeer {
 public:
   explicit TtyTabSheet(TTabSheet& model) : TtyPeer(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 };

@@ -1,5 +1,6 @@
 #include "tty/TtyTerminal.h"
 
+#include "tty/SgrMouse.h"
 #include "tty/TtyRestore.h"
 
 #include <curses.h>
@@ -8,29 +9,44 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <termios.h>
 #include <unistd.h>
+
+namespace {
+
+// The key code ncurses gives for the start of an SGR mouse report, where terminfo names the
+// old form only.
+constexpr int kSgrMouseStart = KEY_MAX + 1;
+
+} // namespace
 
 TtyTerminal::TtyTerminal() {
   // Escape alone is a key of ours; Alt and function keys arrive within a few milliseconds.
   ::set_escdelay(25);
+  // The user's modes are saved before newterm changes them.
+  TtyRestore::Install(STDOUT_FILENO);
   FScreen = ::newterm(nullptr, stdout, stdin);
-  if (!FScreen) throw std::runtime_error("velmora: this terminal is not known to terminfo");
+  if (!FScreen) {
+    TtyRestore::Uninstall();
+    throw std::runtime_error("velmora: this terminal is not known to terminfo");
+  }
   // Every cell is written at its place: a terminal that cannot move its cursor (dumb) cannot
   // show a window.
   const char* cursorAddress = ::tigetstr(const_cast<char*>("cup"));
   if (!cursorAddress || cursorAddress == reinterpret_cast<char*>(-1)) {
     ::endwin();
+    TtyRestore::Uninstall();
     ::delscreen(FScreen);
     throw std::runtime_error("velmora: this terminal cannot place its cursor");
   }
-  TtyRestore::Install(STDOUT_FILENO);
   // Keys one at a time, but Ctrl+C still ends the program (as SIGINT) and Ctrl+Z still stops it.
   ::cbreak();
   ::noecho();
   ::nonl();
+  FlowControlOff();
   ::curs_set(0);
   if (::has_colors()) ::start_color();
-  FDepth = DepthFor(std::getenv("COLORTERM"), ::has_colors() ? COLORS : 8);
+  FDepth = DepthFor(std::getenv("COLORTERM"), ::has_colors() ? COLORS : 0);
   // Reading through a pad: reading never makes ncurses repaint a window of its own.
   FInput = ::newpad(1, 1);
   ::keypad(FInput, TRUE);
@@ -39,14 +55,44 @@ TtyTerminal::TtyTerminal() {
   ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON4_PRESSED |
                   BUTTON5_PRESSED,
               nullptr);
+  // Where the entry asks for the old mouse form (tmux's does), the SGR form is asked for as
+  // well and read here, so that presses right of column 223 are told too. Terminals without
+  // it keep sending the old form, which ncurses reads.
+  const char* mouseKey = ::tigetstr(const_cast<char*>("kmous"));
+  if (mouseKey && mouseKey != reinterpret_cast<char*>(-1) && std::string(mouseKey) == "\x1b[M" &&
+      ::define_key("\x1b[<", kSgrMouseStart) == OK)
+    FSgrMouse = true;
   ::refresh();
+  if (FSgrMouse) Write("\x1b[?1006h");
+}
+
+void TtyTerminal::FlowControlOff() {
+  // Ctrl+S would stop every write until Ctrl+Q: no ticks, no readings, no warnings. ncurses
+  // takes these modes as its own, so that it puts them back after Ctrl+Z too; the user's come
+  // back at the end with the rest.
+  termios modes{};
+  if (::tcgetattr(STDOUT_FILENO, &modes) != 0) return;
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  ::tcsetattr(STDOUT_FILENO, TCSANOW, &modes);
+  ::def_prog_mode();
 }
 
 TtyTerminal::~TtyTerminal() {
-  Write("\x1b]8;;\x1b\\\x1b[0m");
+  Write(std::string("\x1b]8;;\x1b\\\x1b[0m") + (FSgrMouse ? "\x1b[?1006l" : ""));
   ::mousemask(0, nullptr);
   if (FInput) ::delwin(FInput);
+  // Without an alternate screen the windows would stay on the user's screen and in its
+  // scrollback: they are cleared away.
+  const char* alternate = ::tigetstr(const_cast<char*>("smcup"));
+  const char* clear = ::tigetstr(const_cast<char*>("clear"));
+  const bool clearAtEnd = (!alternate || alternate == reinterpret_cast<char*>(-1)) && clear &&
+                          clear != reinterpret_cast<char*>(-1);
   ::endwin();
+  if (clearAtEnd) {
+    // With its padding, which only terminfo knows how to send.
+    ::putp(clear);
+    std::fflush(stdout);
+  }
   TtyRestore::Uninstall();
   ::delscreen(FScreen);
 }
@@ -69,6 +115,25 @@ void TtyTerminal::Write(const std::string& text) {
   }
 }
 
+std::optional<TtyInput> TtyTerminal::ReadSgrMouse() {
+  // The rest of the report came with its start; a report cut short is dropped.
+  std::string params;
+  for (int i = 0; i < 24; ++i) {
+    wint_t code = 0;
+    if (::wget_wch(FInput, &code) != OK) break;
+    if (code == 'M' || code == 'm') {
+      TtyInput input;
+      input.key.kind = TtyKey::Kind::Mouse;
+      const std::optional<TtyMouse> mouse = ParseSgrMouse(params, static_cast<char>(code));
+      if (!mouse) return TtyInput{};
+      input.mouse = *mouse;
+      return input;
+    }
+    params += static_cast<char>(code < 0x80 ? code : '?');
+  }
+  return TtyInput{};
+}
+
 std::optional<TtyInput> TtyTerminal::Read() {
   wint_t code = 0;
   int got = ::wget_wch(FInput, &code);
@@ -84,6 +149,7 @@ std::optional<TtyInput> TtyTerminal::Read() {
     }
   }
   const bool keyCode = got == KEY_CODE_YES;
+  if (keyCode && code == kSgrMouseStart) return ReadSgrMouse();
   const char* name = keyCode ? ::keyname(static_cast<int>(code)) : nullptr;
   TtyInput input;
   input.key = DecodeKey(keyCode, static_cast<unsigned>(code), name ? name : "", alt);

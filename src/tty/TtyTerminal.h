@@ -44,7 +44,11 @@ public:
   std::optional<TtyInput> Read();
 
 private:
+  std::optional<TtyInput> ReadSgrMouse();
+  void FlowControlOff();
+
   screen* FScreen = nullptr;
+  bool FSgrMouse = false;
   _win_st* FInput = nullptr;
   ColorDepth FDepth = ColorDepth::Eight;
 };

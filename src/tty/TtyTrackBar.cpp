@@ -45,3 +45,8 @@ void TtyTrackBar::Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueu
   const long long value = FModel.Min() + span * std::clamp(mouse.col - box.col, 0, usable) / usable;
   Input(events, TUserInput::Position(static_cast<int>(value)));
 }
+
+void TtyTrackBar::Needs(LayoutItem& item) const {
+  item.minCols = 3;
+  item.minRows = FModel.TickStyle() == TTickStyle::tsNone ? 1 : 2;
+}

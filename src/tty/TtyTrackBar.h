@@ -10,6 +10,7 @@ class TtyTrackBar : public TtyPeer {
 public:
   explicit TtyTrackBar(TTrackBar& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
   void Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) override;
 
 private:

@@ -29,3 +29,7 @@ void TtyUpDown::Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue&
   }
   if (direction) Input(events, TUserInput::Step(direction));
 }
+
+void TtyUpDown::Needs(LayoutItem& item) const {
+  item.minCols = 2;
+}

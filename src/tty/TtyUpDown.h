@@ -9,5 +9,6 @@ class TtyUpDown : public TtyPeer {
 public:
   explicit TtyUpDown(TUpDown& model) : TtyPeer(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
   void Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) override;
 };

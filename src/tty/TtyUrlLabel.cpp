@@ -1,5 +1,6 @@
 #include "tty/TtyUrlLabel.h"
 
+#include "tty/CellText.h"
 #include "ui/UrlLabel.h"
 
 void TtyUrlLabel::Draw(const TtyCanvas& canvas) {
@@ -11,4 +12,8 @@ void TtyUrlLabel::Draw(const TtyCanvas& canvas) {
   const std::string target = FModel.Target();
   if (canvas.hyperlinks && !target.empty()) link.link = canvas.grid.AddLink(target);
   canvas.Text(0, 0, FModel.DisplayText(), link);
+}
+
+void TtyUrlLabel::Needs(LayoutItem& item) const {
+  item.minCols = TextCells(FModel.DisplayText());
 }

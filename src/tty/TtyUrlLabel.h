@@ -9,6 +9,7 @@ class TtyUrlLabel : public TtyPeer {
 public:
   explicit TtyUrlLabel(TUrlLabel& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
+  void Needs(LayoutItem& item) const override;
 
 private:
   TUrlLabel& FModel;

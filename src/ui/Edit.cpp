@@ -39,7 +39,7 @@ bool TEdit::UserInput(const TUserInput& input) {
     if (!FReadOnly) SetText(input.text);
     return true;
   case TUserInput::Kind::Type:
-    if (!FReadOnly) SetText(Text() + input.text);
+    if (!FReadOnly) SetText((input.value ? std::string() : Text()) + input.text);
     return true;
   case TUserInput::Kind::Erase:
     if (!FReadOnly) {

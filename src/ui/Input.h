@@ -40,7 +40,7 @@ struct TUserInput {
     Select,   // item `value` of a list chosen
     Page,     // page `value` of a page control chosen
     Step,     // an arrow button of an up-down pressed: `value` +1 up, -1 down
-    Type,     // `text` typed at the end of the text
+    Type,     // `text` typed at the end of the text (`value` 1: in place of the whole text)
     Erase,    // the last character deleted (Backspace)
   };
   Kind kind = Kind::Click;
@@ -55,6 +55,8 @@ struct TUserInput {
   static TUserInput Select(int value) { return {Kind::Select, TKey::Enter, value, {}}; }
   static TUserInput Page(int value) { return {Kind::Page, TKey::Enter, value, {}}; }
   static TUserInput Step(int direction) { return {Kind::Step, TKey::Enter, direction, {}}; }
-  static TUserInput Type(std::string text) { return {Kind::Type, TKey::Enter, 0, std::move(text)}; }
+  static TUserInput Type(std::string text, bool replace = false) {
+    return {Kind::Type, TKey::Enter, replace ? 1 : 0, std::move(text)};
+  }
   static TUserInput Erase() { return {Kind::Erase, TKey::Enter, 0, {}}; }
 };

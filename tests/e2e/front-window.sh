@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Always on top is switched on the main window itself: through "常に手前に表示" on, off and on
 # again, a minimise to the tray and a restore from it, the window keeps its X window (no
-# flicker, no taskbar entry going away and back) and its above state follows.
+# flicker, no taskbar entry going away and back) and its above state follows; the window
+# manager keeps it over another program's window activated after it only while it is on top.
 source "$(dirname "$0")/session.sh"
 e2e_session "$@"
 
@@ -24,12 +25,27 @@ toggle_front() {
   xdotool key t
 }
 
+# Another program's window; the window manager, not only the property, must know of the state.
+xmessage -title "Other program" "another program" >/dev/null 2>&1 &
+E2E_HELPER_PIDS+=($!)
+other_shown() { other=$(xdotool search --onlyvisible --name '^Other program$' | head -n1) && [ -n "$other" ]; }
+wait_until 10 other_shown || fail "no window of another program"
+# activate_other OVER UNDER: the other program's window activated, OVER is stacked above UNDER.
+activate_other() {
+  xdotool windowactivate --sync "$other"
+  wm_settled
+  wait_until 3 stacked_over "$1" "$2" ||
+    fail "$3; stacking bottom to top: $(stacking | tr '\n' ' ')"
+}
+
 toggle_front
 wait_until 5 above || fail "always on top did not put the window above: $(main_state)"
 same_window "always on top on"
+activate_other "$win" "$other" "the window on top went under another program's window"
 toggle_front
 wait_until 5 below || fail "always on top stayed: $(main_state)"
 same_window "always on top off"
+activate_other "$other" "$win" "off top, the window still lies over another program's window"
 toggle_front
 wait_until 5 above || fail "always on top did not come back"
 same_window "always on top on again"

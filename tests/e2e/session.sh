@@ -254,6 +254,19 @@ opens_menu() {
 # open_menu WINDOW KEY: Alt with the menu's accelerator on the window, until the menu is up.
 open_menu() { opens_menu xdotool windowactivate --sync "$1" key --clearmodifiers "alt+$2"; }
 
+# _NET_CLIENT_LIST_STACKING lists the managed windows bottom to top, one a line.
+stacking() { xprop -root _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr -d ' ' | tr ',' '\n'; }
+# stacked_over WINDOW OTHER: the window manager stacks WINDOW above OTHER.
+stacked_over() {
+  local n=0 w over="" under=""
+  while read -r w; do
+    n=$((n + 1))
+    [ "$((w))" -eq "$(($1))" ] && over=$n
+    [ "$((w))" -eq "$(($2))" ] && under=$n
+  done < <(stacking)
+  [ -n "$over" ] && [ -n "$under" ] && [ "$over" -gt "$under" ]
+}
+
 # wm_settled: returns once openbox has handled every input and request sent before it. It
 # handles them in order, so a change it makes on a request of ours comes after them all; one
 # desktop more, then one less again, disturbs no window.

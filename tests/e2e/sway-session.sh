@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs inside sway.sh's session bus, as a user sway accepts: sway headless on a 1024x768
 # output, waybar with its tray along the top, and the program, which picks XWayland by itself.
-# Checks: the item is registered with waybar and its icon shown in the bar; the tip; the menu
+# Checks: a waybar custom module on velmora --print=json --watch shows the reading and its
+# change; the item is registered with waybar and its icon shown in the bar; the tip; the menu
 # exported only while in the tray; Activate (waybar's left click) restores; a warning box is
 # shown above the main window; sway's close request takes the close path, which writes
 # gravlin.ini and takes the icon away. Screenshots (grim) go to the artifacts.
@@ -14,14 +15,26 @@ export DBUS_SESSION_BUS_ADDRESS=$bus NO_AT_BRIDGE=1
 unset QT_QPA_PLATFORM
 
 start_sway() {
-  cat >"$E2E_DIR/waybar.json" <<'JSON'
-{ "layer": "top", "position": "top", "height": 26, "modules-right": ["tray"],
-  "tray": { "icon-size": 20, "spacing": 4 } }
+  # Beside the tray, a custom module on velmora's printed readings; its style class colours it
+  # (magenta while the reading is normal, cyan at the 30 % warning), so the bar shows that
+  # waybar read the JSON.
+  cat >"$E2E_DIR/waybar.json" <<JSON
+{ "layer": "top", "position": "top", "height": 26, "modules-left": ["custom/velmora"],
+  "modules-right": ["tray"], "tray": { "icon-size": 20, "spacing": 4 },
+  "custom/velmora": { "return-type": "json",
+    "exec": "VELMORA_RESOURCES=$E2E_DIR/bar-resources $VELMORA --print=json --watch --interval 200" } }
 JSON
+  cat >"$E2E_DIR/waybar.css" <<'CSS'
+* { font-family: sans-serif; font-size: 13px; }
+#custom-velmora { padding: 0 8px; color: #000000; }
+#custom-velmora.normal { background-color: #ff00ff; }
+#custom-velmora.warning { background-color: #00ffff; }
+CSS
+  echo "85 80 90" >"$E2E_DIR/bar-resources"
   cat >"$E2E_DIR/sway.conf" <<CONF
 output HEADLESS-1 resolution ${E2E_SCREEN_W}x${E2E_SCREEN_H} position 0 0
 exec sh -c 'printf "%s %s\n" "\$WAYLAND_DISPLAY" "\$DISPLAY" > $E2E_DIR/displays'
-exec waybar -c $E2E_DIR/waybar.json > $E2E_DIR/waybar.log 2>&1
+exec waybar -c $E2E_DIR/waybar.json -s $E2E_DIR/waybar.css > $E2E_DIR/waybar.log 2>&1
 CONF
   WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
     sway -c "$E2E_DIR/sway.conf" >"$E2E_DIR/sway.log" 2>&1 &
@@ -68,6 +81,26 @@ main_hidden() { ! main_shown; }
 shot() { grim "$ARTIFACTS/$1"; }
 
 start_sway
+
+# waybar's custom module on `velmora --print=json --watch`: its class, then its change.
+module_shot=$E2E_DIR/module.ppm
+# module_is COLOUR: the bar holds a block of the module's background in that colour.
+module_is() {
+  grim -t ppm -g "0,0 ${E2E_SCREEN_W}x26" "$module_shot" && (cd "$E2E_HERE" && python3 -c '
+import sys
+from bars import near, read_ppm
+width, height, pixels = read_ppm(open(sys.argv[1], "rb").read())
+rgb = tuple(int(sys.argv[2][i:i + 2], 16) for i in (0, 2, 4))
+count = sum(near(tuple(pixels[i:i + 3]), rgb) for i in range(0, len(pixels), 3))
+sys.exit(0 if count >= 100 else 1)' "$module_shot" "$1")
+}
+wait_until 10 module_is ff00ff || { cat "$E2E_DIR/waybar.log" >&2; fail "waybar shows no velmora module with the class normal"; }
+grim -g "0,0 ${E2E_SCREEN_W}x26" "$ARTIFACTS/sway-waybar-module.png"
+echo "25 80 90" >"$E2E_DIR/bar-resources.new" && mv "$E2E_DIR/bar-resources.new" "$E2E_DIR/bar-resources"
+wait_until 5 module_is 00ffff || fail "waybar's velmora module did not turn to the class warning at 25 %"
+grim -g "0,0 ${E2E_SCREEN_W}x26" "$ARTIFACTS/sway-waybar-module-warning.png"
+log "waybar's custom module follows velmora --print=json --watch"
+
 printf '[Condition]\nSerch=1\n' >"$RUN_DIR/gravlin.ini"
 echo "85 80 90" >"$E2E_DIR/resources"
 # "/m": the program shows its window for a second, then goes to the tray, as sway offers no

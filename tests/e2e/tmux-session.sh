@@ -89,7 +89,7 @@ pane() { tmx display -p -t e2e "$1"; }
 # start_velmora [NAME=VALUE...] [-- ARG...]: typed at the shell's prompt: the program in RUN_DIR
 # with TTY_ARGS (--terminal unless a test says otherwise), extra environment and arguments. Its
 # error output goes to a file (it would garble the screen); its exit status lands in
-# $E2E_DIR/rc when it ends.
+# $E2E_DIR/rc when it ends (see TTY_SETSID below).
 start_velmora() {
   local env=() script=$E2E_DIR/run.sh
   while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -104,7 +104,11 @@ start_velmora() {
     printf ' %q' "${env[@]}" "$VELMORA" "${TTY_ARGS[@]}" "$@"
     printf ' 2>%q\n' "$E2E_DIR/velmora.err"
   } >"$script"
-  type_line "sh $script; echo \$? >$E2E_DIR/rc"
+  local line="sh $script; echo \$? >$E2E_DIR/rc"
+  # TTY_SETSID=1: in a session of its own, which a pane that goes away does not signal; its
+  # status is written all the same.
+  [ -n "${TTY_SETSID:-}" ] && line="setsid -w sh -c $(printf %q "$line")"
+  type_line "$line"
   started() { [ -s "$E2E_DIR/pid" ]; }
   wait_until 10 started || fail "the shell did not start velmora"
   VELMORA_PID=$(cat "$E2E_DIR/pid")
@@ -142,6 +146,23 @@ wait_velmora_exit() {
   VELMORA_PID=""
 }
 
+# tty_until SECONDS PREDICATE...: wait_until for something on the screen, with a deadline of
+# 30 s at least (a loaded machine may take that long to draw a window), failing at once when
+# the program has ended meanwhile: a crash shows as one, not as a missed deadline.
+tty_until() {
+  local seconds
+  seconds=$(awk -v s="$1" -v k="${E2E_SLACK:-3}" 'BEGIN { t = s * k; if (t < 30) t = 30; printf "%.3f", t / k }')
+  shift
+  TTY_DIED=""
+  running_or() {
+    "$@" && return 0
+    [ -n "$VELMORA_PID" ] && ! process_alive "$VELMORA_PID" && TTY_DIED=1 && return 0
+    return 1
+  }
+  wait_until "$seconds" running_or "$@" || return 1
+  [ -z "$TTY_DIED" ] || fail "velmora ended while the test waited for: $*"
+}
+
 # screen_tool ARGS...: tty-screen.py on the pane as it is now.
 screen_tool() { capture | python3 "$TTY_HERE/tty-screen.py" "$@"; }
 
@@ -160,14 +181,14 @@ wait_box() {
     last=$now
     return 1
   }
-  wait_until "$1" placed "$2" || fail "no window captioned \"$2\" on the screen within $1 s"
+  tty_until "$1" placed "$2" || fail "no window captioned \"$2\" on the screen within $1 s"
   echo "$now"
 }
 
 # wait_gone SECONDS CAPTION: until no frame with that caption is on the screen.
 wait_gone() {
   gone() { ! has_box "$1"; }
-  wait_until "$1" gone "$2" || fail "the window captioned \"$2\" is still on the screen after $1 s"
+  tty_until "$1" gone "$2" || fail "the window captioned \"$2\" is still on the screen after $1 s"
 }
 
 # inside CAPTION: the frame's inside as text, with its blanks squeezed out: what it says.
@@ -185,7 +206,7 @@ wait_inside() {
       [[ "$now" == *"${t// /}"* ]] || return 1
     done
   }
-  wait_until "$seconds" says_all "$@" || fail "\"$caption\" does not say: $*; it says: $(inside "$caption" || true)"
+  tty_until "$seconds" says_all "$@" || fail "\"$caption\" does not say: $*; it says: $(inside "$caption" || true)"
 }
 
 # The terminal's bottom row, the tray line.
@@ -201,13 +222,13 @@ keep_capture() {
 # wait_text SECONDS TEXT: until TEXT is somewhere on the screen.
 wait_text() {
   shows() { capture | grep -qF "$1"; }
-  wait_until "$1" shows "$2" || fail "\"$2\" not on the screen within $1 s"
+  tty_until "$1" shows "$2" || fail "\"$2\" not on the screen within $1 s"
 }
 
 # wait_no_text SECONDS TEXT: until TEXT is nowhere on the screen.
 wait_no_text() {
   gone_from_screen() { ! capture | grep -qF "$1"; }
-  wait_until "$1" gone_from_screen "$2" || fail "\"$2\" still on the screen after $1 s"
+  tty_until "$1" gone_from_screen "$2" || fail "\"$2\" still on the screen after $1 s"
 }
 
 # open_settings [f10]: the settings dialog from the main window's menu bar, by keys: Alt+E

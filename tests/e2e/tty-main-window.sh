@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The main window in a terminal of the size given (columns rows): its frame flush with the
-# right edge and with the bottom row, whose tray line stands over it as a taskbar does (the
-# placement uses the whole screen; in a terminal too small for it the window's left part is off
-# the screen); the three readings of the resource file in their captions and on their gauges,
+# right edge and with the row above the tray line, the corner of the work area; in a terminal
+# too small for it, shown from its top-left corner with the tray line saying how large the
+# terminal must be; the three readings of the resource file in their captions and on their gauges,
 # each gauge in its colour, and following the file as it changes. Arguments after the size are
 # the program's command line: without --terminal it finds the terminal by itself, as there is
 # no display.
@@ -10,15 +10,23 @@ source "$(dirname "$0")/tmux-session.sh"
 tty_session "$1" "$2" "$3" "$4"
 cols=$3 rows=$4
 TTY_ARGS=("${@:5}")
-# The caption's end: in a terminal narrower than the window its start is off the screen.
 caption=Ver0.11
 log "command line: velmora ${TTY_ARGS[*]}"
 
 start_reading "85 80 90"
 read -r left top right bottom < <(wait_box 10 "$caption")
 log "main window at cells $left,$top to $right,$bottom"
-[ "$right" -eq $((cols - 1)) ] || fail "the frame's right edge is in column $right, not $((cols - 1))"
-[ "$bottom" -eq $((rows - 1)) ] || fail "the frame's bottom edge is in row $bottom, not $((rows - 1))"
+if [ "$cols" -ge 30 ]; then
+  [ "$right" -eq $((cols - 1)) ] || fail "the frame's right edge is in column $right, not $((cols - 1))"
+  [ "$bottom" -eq $((rows - 2)) ] || fail "the frame's bottom edge is in row $bottom, not $((rows - 2))"
+else
+  [ "$left" -eq 0 ] && [ "$top" -eq 0 ] || fail "the window is not shown from its top-left corner"
+  tray_line | grep -qE "Too small: [0-9]+x[0-9]+ needed" ||
+    fail "the tray line does not say how large the terminal must be: $(tray_line)"
+  keep_capture "tty-main-window-${cols}x${rows}"
+  log "pass"
+  exit 0
+fi
 
 # Each reading twice: in its caption and centred on its gauge.
 shows_twice() {
@@ -29,7 +37,7 @@ shows_twice() {
   done
 }
 readings_shown() { shows_twice "$(screen_tool inside "$caption")" "$@"; }
-wait_until 5 readings_shown 85 80 90 || fail "the readings 85 80 90 are not each shown twice"
+tty_until 5 readings_shown 85 80 90 || fail "the readings 85 80 90 are not each shown twice"
 keep_capture "tty-main-window-${cols}x${rows}"
 
 # Each gauge filled in its colour of the first scheme, as the background of the cells it fills:
@@ -54,5 +62,5 @@ done <<'TABLE'
 TABLE
 
 set_readings "7 64 100"
-wait_until 5 readings_shown 7 64 100 || fail "the window did not follow the readings to 7 64 100"
+tty_until 5 readings_shown 7 64 100 || fail "the window did not follow the readings to 7 64 100"
 log "pass"

@@ -5,7 +5,8 @@ The capture drops the second cell of a double-width character, so each line is t
 into cells first; every position below is a cell: column and row from 0.
 
   tty-screen.py box CAPTION    the frame whose top line holds CAPTION: "LEFT TOP RIGHT BOTTOM",
-                               LEFT -1 where the screen's left edge cuts it off
+                               LEFT -1 where the screen's left edge cuts it off, RIGHT the
+                               screen's width where its right edge does
   tty-screen.py inside CAPTION that frame's inside, one line a row, the frame's sides cut off
   tty-screen.py row N          row N as cells (a wide character then a blank)
 """
@@ -61,6 +62,14 @@ def find_box(rows, caption):
             continue
         right = next((c for c in range(start, len(row)) if row[c] in TOP_RIGHT), -1)
         left = next((c for c in range(start, -1, -1) if row[c] in TOP_LEFT), -1)
+        if right < 0 and left >= 0:
+            # The screen's right edge cuts the frame off: its left side shows where it ends.
+            for bottom in range(top + 1, len(rows)):
+                side = cell(rows[bottom], left)
+                if side in BOTTOM_LEFT or bottom == last_row:
+                    return left, top, len(row), bottom
+                if side not in SIDES:
+                    break
         if right < 0:
             continue
         for bottom in range(top + 1, len(rows)):

@@ -20,10 +20,10 @@ wait_no_text 5 "終了 (E)"
 
 keys F9
 wait_gone 5 "$MAIN_CAPTION"
-wait_until 5 tip_shown "Sys:85% GDI:80% USER:90%" || fail "the tray line shows no tip: $(tray_line)"
+tty_until 5 tip_shown "Sys:85% GDI:80% USER:90%" || fail "the tray line shows no tip: $(tray_line)"
 keep_capture tty-tray
 set_readings "70 60 50"
-wait_until 5 tip_shown "Sys:70% GDI:60% USER:50%" || fail "the tip did not follow the readings: $(tray_line)"
+tty_until 5 tip_shown "Sys:70% GDI:60% USER:50%" || fail "the tip did not follow the readings: $(tray_line)"
 # F10 in the tray: the tray menu, its reading items as current as the tip; Escape closes it and
 # leaves the program in the tray.
 keys F10
@@ -36,13 +36,13 @@ wait_no_text 5 "元の大きさに戻す (R)"
 keys Enter
 after=$(wait_box 5 "$MAIN_CAPTION")
 [ "$after" = "$before" ] || fail "the window came back at cells $after, not at $before"
-wait_until 5 tip_gone || fail "the tip stayed on the tray line after the restore: $(tray_line)"
+tty_until 5 tip_gone || fail "the tip stayed on the tray line after the restore: $(tray_line)"
 
 # Started with /m, the program goes to the tray line by itself about a second after start.
 keys M-F4
 wait_velmora_exit 10
 start_reading "85 80 90" -- /m
-wait_until 10 tip_shown "Sys:85% GDI:80% USER:90%" || fail "/m did not send the program to the tray line"
+tty_until 10 tip_shown "Sys:85% GDI:80% USER:90%" || fail "/m did not send the program to the tray line"
 ! has_box "$MAIN_CAPTION" || fail "after /m the main window is still shown"
 
 # The mouse on the tray line: a right click opens the tray menu, a left click on the icon

@@ -51,6 +51,11 @@ expect_file usr/bin/velmora
 [ -x "$root/usr/bin/velmora" ] || fail "/usr/bin/velmora is not executable"
 [ "$("$root/usr/bin/velmora" --version)" = "velmora 0.11" ] || fail "the installed velmora does not answer --version"
 
+# The Qt desktop is found from the installed velmora: with no display it says so.
+expect_file usr/libexec/velmora/velmora-qt
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/velmora" </dev/null 2>&1 >/dev/null) || true
+grep -q 'no display found' <<<"$answer" || fail "the installed velmora runs no Qt desktop: $answer"
+
 # The terminal desktop, where the build has one, is found from the installed velmora: with no
 # terminal to draw in it says that it needs one.
 if [ -x "$build/src/app/velmora-terminal" ]; then

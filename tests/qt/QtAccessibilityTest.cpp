@@ -5,6 +5,7 @@
 #include "ui/CheckBox.h"
 #include "ui/Label.h"
 #include "ui/Memo.h"
+#include "ui/PageControl.h"
 #include "ui/RadioButton.h"
 #include "ui/RadioGroup.h"
 #include "ui/UrlLabel.h"
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include <vector>
@@ -95,6 +97,7 @@ TEST_F(QtAccessibilityTest, BarsAreProgressBarsNamedByTheLabelAboveWithTheirRead
     EXPECT_EQ(value->currentValue().toInt(), 37) << c.bar;
     EXPECT_EQ(value->minimumValue().toInt(), 0) << c.bar;
     EXPECT_EQ(value->maximumValue().toInt(), 100) << c.bar;
+    EXPECT_EQ(bar->text(QAccessible::Value).toStdString(), "37%") << c.bar;
 
     Events().clear();
     c.set(59);
@@ -225,6 +228,29 @@ TEST_F(QtAccessibilityTest, CheckedButtonsReadInTheRoleTheUserSees) {
     EXPECT_EQ(Of(item)->role(), QAccessible::RadioButton);
     EXPECT_EQ(Of(item)->state().checked, Of(item)->text(QAccessible::Name) == "Two");
   }
+}
+
+// Page tabs are read as they are shown: without the accelerator mark, "&&" as one "&".
+TEST_F(QtAccessibilityTest, PageTabsAreReadWithoutTheirAcceleratorMarks) {
+  auto* pages = new TPageControl(form);
+  pages->SetName("PageControl1");
+  pages->SetBounds(8, 70, 200, 80);
+  pages->SetParent(form);
+  const std::pair<const char*, std::string> tabs[] = {{"&Basic", "Basic"},
+                                                      {"Fish && chips", "Fish & chips"}};
+  for (std::size_t i = 0; i < std::size(tabs); ++i) {
+    auto* sheet = new TTabSheet(form);
+    sheet->SetName("TabSheet" + std::to_string(i + 1));
+    sheet->SetCaption(tabs[i].first);
+    sheet->SetPageControl(pages);
+  }
+  form->Show();
+
+  QAccessibleInterface* list = Of(desktop.WidgetOf(*pages)->findChild<QTabBar*>());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->childCount(), 2);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(list->child(i)->text(QAccessible::Name).toStdString(), tabs[i].second);
 }
 
 // A memo is named by the label above it, and the help text, alone in its window, by the

@@ -108,6 +108,28 @@ TEST_F(FileProfileTest, EditsOnlyTheLineItMust) {
   }
 }
 
+// The close writes every setting; those that did not change leave the file as it was: the same
+// file (inode), the same time, the same bytes, whatever its line endings.
+TEST_F(FileProfileTest, AValueTheFileHasAlreadyLeavesTheFileAlone) {
+  const std::string files[] = {"[Indication]\nColour=3\n", "; mine\r\n[Indication]\r\nColour=3"};
+  for (const std::string& before : files) {
+    SCOPED_TRACE(before);
+    WriteBytes(ini, before);
+    // A time long past, so that a rewrite shows on any clock.
+    const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, ini.c_str(), past, 0), 0);
+    struct stat was {
+    }, now{};
+    ASSERT_EQ(::stat(ini.c_str(), &was), 0);
+    ASSERT_TRUE(profile.WriteString("Indication", "Colour", "3", ini));
+    ASSERT_EQ(::stat(ini.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino, was.st_ino);
+    EXPECT_EQ(now.st_mtim.tv_sec, was.st_mtim.tv_sec);
+    EXPECT_EQ(ReadBytes(ini), before);
+    EXPECT_EQ(dir.Entries(), std::set<std::string>{"gravlin.ini"});
+  }
+}
+
 TEST_F(FileProfileTest, ReadsEveryLineEndingAndAddsLinesInTheFilesOwn) {
   struct {
     const char* name;

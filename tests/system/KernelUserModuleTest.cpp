@@ -36,11 +36,11 @@ std::string Loadavg(const std::string& tasks) {
 // A mount table as a systemd host shows it: cgroup v1 controllers next to the v2 hierarchy.
 const char* const kMountinfo =
     "22 1 259:2 / / rw,relatime shared:1 - ext4 /dev/nvme0n1p2 rw\n"
-    "31 22 0:28 / /sys/fs/cgroup/memory rw,nosuid shared:10 - cgroup cgroup rw,memory\n"
+    "31 22 0:28 / /sys/fs/cgroup/cpu,cpuacct rw,nosuid shared:10 - cgroup cgroup rw,cpu,cpuacct\n"
     "35 22 0:30 / /sys/fs/cgroup rw,nosuid,nodev,noexec,relatime shared:9 master:2 - cgroup2 "
     "cgroup2 rw,nsdelegate\n";
 
-const char* const kCgroup = "4:memory:/elsewhere\n1:name=systemd:/user.slice/app.scope\n"
+const char* const kCgroup = "4:cpu,cpuacct:/elsewhere\n1:name=systemd:/user.slice/app.scope\n"
                             "0::/user.slice/app.scope\n";
 
 // A healthy machine: 90 % memory available, 60 % task slots free, no cgroup limits yet.
@@ -194,11 +194,15 @@ TEST_F(KernelTree, CgroupDirectoryComesFromMountinfoAndSelfCgroup) {
     const char* cgroup;
     const char* limitedDir; // where a 30 % memory limit is placed
     std::uint16_t memory;
+    bool v1 = false; // the limit in v1's files
   };
   const Case cases[] = {
       {"escaped mount point",
        "35 22 0:30 / /sys/fs/my\\040cgroup rw shared:9 - cgroup2 cgroup2 rw\n", "0::/app\n",
        "sys/fs/my cgroup/app", 30},
+      {"mount point ending in an escape",
+       "35 22 0:30 / /sys/fs/cgroup\\040 rw shared:9 - cgroup2 cgroup2 rw\n", "0::/app\n",
+       "sys/fs/cgroup /app", 30},
       {"container namespace root", "35 22 0:30 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n",
        "0::/\n", "sys/fs/cgroup", 30},
       {"mounted below the hierarchy root",
@@ -213,10 +217,25 @@ TEST_F(KernelTree, CgroupDirectoryComesFromMountinfoAndSelfCgroup) {
       {"dots and doubled slashes in the cgroup path",
        "35 22 0:30 /docker/abc /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n",
        "0::/docker/./abc//x/../app\n", "sys/fs/cgroup/app", 30},
-      {"cgroup v1 only", "31 22 0:28 / /sys/fs/cgroup rw - cgroup cgroup rw,memory\n",
-       "4:memory:/\n0::/\n", "sys/fs/cgroup", 90},
+      {"memory on v1: the v2 names are not its",
+       "31 22 0:28 / /sys/fs/cgroup rw - cgroup cgroup rw,memory\n", "4:memory:/\n0::/\n",
+       "sys/fs/cgroup", 90},
       {"no v2 line in self cgroup", kMountinfo, "4:memory:/\n", "sys/fs/cgroup", 90},
       {"no mountinfo", nullptr, "0::/\n", "sys/fs/cgroup", 90},
+      // Controllers mounted as v1 hierarchies.
+      {"v1 only, controllers mounted together",
+       "31 22 0:28 / /sys/fs/cgroup/cpu,memory rw - cgroup cgroup rw,cpu,memory\n",
+       "3:cpu,memory:/app\n", "sys/fs/cgroup/cpu,memory/app", 30, true},
+      {"v1 mounted below the hierarchy root",
+       "31 22 0:28 /docker/abc /sys/fs/cgroup/memory rw - cgroup cgroup rw,memory\n",
+       "4:memory:/docker/abc/app\n0::/\n", "sys/fs/cgroup/memory/app", 30, true},
+      {"a mount that does not show the group, then one that does",
+       "31 22 0:28 /other /mnt/memory rw - cgroup cgroup rw,memory\n"
+       "32 22 0:28 / /sys/fs/cgroup/memory rw - cgroup cgroup rw,memory\n",
+       "4:memory:/app\n", "sys/fs/cgroup/memory/app", 30, true},
+      {"controller named only as part of another option",
+       "31 22 0:28 / /sys/fs/cgroup/memory rw - cgroup cgroup rw,name=memory\n",
+       "4:name=memory:/app\n", "sys/fs/cgroup/memory/app", 90, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,10 +245,130 @@ TEST_F(KernelTree, CgroupDirectoryComesFromMountinfoAndSelfCgroup) {
     else
       Temp.Remove("proc/self/mountinfo");
     Temp.Write("proc/self/cgroup", c.cgroup);
-    Temp.Write(std::string(c.limitedDir) + "/memory.max", "1000");
-    Temp.Write(std::string(c.limitedDir) + "/memory.current", "700");
+    Temp.Write(std::string(c.limitedDir) + (c.v1 ? "/memory.limit_in_bytes" : "/memory.max"),
+               "1000");
+    Temp.Write(std::string(c.limitedDir) + (c.v1 ? "/memory.usage_in_bytes" : "/memory.current"),
+               "700");
     Restart();
     ExpectReadings(c.memory, 60);
+  }
+}
+
+// A hybrid host: the memory and pids controllers on v1 hierarchies of their own, and a v2
+// hierarchy with no controllers in it.
+const char* const kV1Mountinfo =
+    "22 1 259:2 / / rw,relatime shared:1 - ext4 /dev/sda2 rw\n"
+    "31 22 0:28 / /sys/fs/cgroup/memory rw,nosuid shared:10 - cgroup cgroup rw,memory\n"
+    "32 22 0:29 / /sys/fs/cgroup/pids rw,nosuid shared:11 - cgroup cgroup rw,pids\n"
+    "33 22 0:30 / /sys/fs/cgroup/unified rw,nosuid shared:9 - cgroup2 cgroup2 rw\n";
+const char* const kV1Cgroup = "5:pids:/box/app\n4:memory:/box/app\n1:name=systemd:/box/app\n"
+                              "0::/box/app\n";
+
+// Files by name in the v1 groups; "parent" and "child" are box and box/app.
+struct V1Files {
+  std::vector<std::pair<const char*, const char*>> parent, child;
+};
+
+void WriteV1Files(const TempDir& temp, const char* mount, const V1Files& files) {
+  std::filesystem::remove_all(temp.Path() / "sys");
+  for (const auto& [name, text] : files.parent)
+    temp.Write(std::string(mount) + "/box/" + name, text);
+  for (const auto& [name, text] : files.child)
+    temp.Write(std::string(mount) + "/box/app/" + name, text);
+}
+
+// The fixture's machine has 1000000 kB of memory (1024000000 bytes) and 2097148 kB of swap.
+TEST_F(KernelTree, CgroupV1MemoryLimitsTakeTheLowestLevel) {
+  Temp.Write("proc/self/mountinfo", kV1Mountinfo);
+  Temp.Write("proc/self/cgroup", kV1Cgroup);
+  const char* const unlimited = "9223372036854771712";
+  struct Case {
+    const char* name;
+    V1Files files;
+    std::uint16_t memory;
+  };
+  const Case cases[] = {
+      {"limited group, its children's inactive cache not used",
+       {{},
+        {{"memory.limit_in_bytes", "1000"},
+         {"memory.usage_in_bytes", "700"},
+         {"memory.stat", "inactive_file 50\ntotal_inactive_file 100\n"}}},
+       40},
+      {"unlimited group under a limited parent",
+       {{{"memory.limit_in_bytes", "1000"}, {"memory.usage_in_bytes", "800"}},
+        {{"memory.limit_in_bytes", unlimited}, {"memory.usage_in_bytes", "500"}}},
+       20},
+      {"the unlimited value",
+       {{},
+        {{"memory.limit_in_bytes", unlimited}, {"memory.usage_in_bytes", "4611686018427385856"}}},
+       90},
+      {"a limit at the machine's memory",
+       {{}, {{"memory.limit_in_bytes", "1024000000"}, {"memory.usage_in_bytes", "1000000000"}}},
+       90},
+      {"a limit just below the machine's memory",
+       {{}, {{"memory.limit_in_bytes", "1023999999"}, {"memory.usage_in_bytes", "1000000000"}}},
+       2},
+      {"memory and swap tighter",
+       {{},
+        {{"memory.limit_in_bytes", "1000"},
+         {"memory.usage_in_bytes", "500"},
+         {"memory.memsw.limit_in_bytes", "1200"},
+         {"memory.memsw.usage_in_bytes", "1100"}}},
+       8},
+      {"memory and swap looser",
+       {{},
+        {{"memory.limit_in_bytes", "1000"},
+         {"memory.usage_in_bytes", "500"},
+         {"memory.memsw.limit_in_bytes", "4000"},
+         {"memory.memsw.usage_in_bytes", "600"}}},
+       50},
+      {"memory and swap above the memory, within the swap",
+       {{},
+        {{"memory.memsw.limit_in_bytes", "2000000000"},
+         {"memory.limit_in_bytes", unlimited},
+         {"memory.usage_in_bytes", "1000"},
+         {"memory.memsw.usage_in_bytes", "1990000000"}}},
+       0},
+      {"memory and swap at the memory and swap",
+       {{},
+        {{"memory.memsw.limit_in_bytes", "3171479552"},
+         {"memory.limit_in_bytes", unlimited},
+         {"memory.usage_in_bytes", "1000"},
+         {"memory.memsw.usage_in_bytes", "3171000000"}}},
+       90},
+      // A v2 hierarchy without controllers has no limits; files there are not the group's.
+      {"the v2 names in a v1 group", {{}, {{"memory.max", "1000"}, {"memory.current", "900"}}}, 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteV1Files(Temp, "sys/fs/cgroup/memory", c.files);
+    Temp.Write("sys/fs/cgroup/unified/box/app/memory.max", "1000");
+    Temp.Write("sys/fs/cgroup/unified/box/app/memory.current", "900");
+    Restart();
+    ExpectReadings(c.memory, 60);
+  }
+}
+
+TEST_F(KernelTree, CgroupV1PidLimitsTakeTheLowestLevel) {
+  Temp.Write("proc/self/mountinfo", kV1Mountinfo);
+  Temp.Write("proc/self/cgroup", kV1Cgroup);
+  struct Case {
+    const char* name;
+    V1Files files;
+    std::uint16_t tasks;
+  };
+  const Case cases[] = {
+      {"no limit", {{}, {{"pids.max", "max"}, {"pids.current", "75"}}}, 60},
+      {"limited group", {{}, {{"pids.max", "100"}, {"pids.current", "75"}}}, 25},
+      {"unlimited group under a limited parent",
+       {{{"pids.max", "10"}, {"pids.current", "9"}}, {{"pids.max", "max"}, {"pids.current", "5"}}},
+       10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteV1Files(Temp, "sys/fs/cgroup/pids", c.files);
+    Restart();
+    ExpectReadings(90, c.tasks);
   }
 }
 
@@ -384,28 +523,47 @@ private:
 };
 
 TEST_F(KernelTree, ACgroupFileThatStopsReadingIsFoundAgainOrDropped) {
-  const std::filesystem::path dir = "sys/fs/cgroup/user.slice/app.scope";
-  const auto link = Temp.Path() / dir / "memory.current";
-  Temp.Write(dir / "memory.max", "1000");
-  Sleeper first(700);
-  std::filesystem::create_symlink(first.Counter(), link);
-  Restart();
-  ExpectReadings(30, 60);
-  // Each call reads the counter afresh.
-  Temp.Write(dir / "memory.max", "2000");
-  ExpectReadings(65, 60);
+  struct Layout {
+    const char* name;
+    const char* mountinfo;
+    const char* cgroup;
+    std::filesystem::path dir;
+    const char* max;
+    const char* current;
+  };
+  const Layout layouts[] = {
+      {"v2", kMountinfo, kCgroup, "sys/fs/cgroup/user.slice/app.scope", "memory.max",
+       "memory.current"},
+      {"v1", kV1Mountinfo, kV1Cgroup, "sys/fs/cgroup/memory/box/app", "memory.limit_in_bytes",
+       "memory.usage_in_bytes"},
+  };
+  for (const auto& l : layouts) {
+    SCOPED_TRACE(l.name);
+    std::filesystem::remove_all(Temp.Path() / "sys");
+    Temp.Write("proc/self/mountinfo", l.mountinfo);
+    Temp.Write("proc/self/cgroup", l.cgroup);
+    const auto link = Temp.Path() / l.dir / l.current;
+    Temp.Write(l.dir / l.max, "1000");
+    Sleeper first(700);
+    std::filesystem::create_symlink(first.Counter(), link);
+    Restart();
+    ExpectReadings(30, 60);
+    // Each call reads the counter afresh.
+    Temp.Write(l.dir / l.max, "2000");
+    ExpectReadings(65, 60);
 
-  // The cgroup goes and the same path now leads to another one.
-  Sleeper second(500);
-  first.End();
-  std::filesystem::remove(link);
-  std::filesystem::create_symlink(second.Counter(), link);
-  ExpectReadings(75, 60);
+    // The cgroup goes and the same path now leads to another one.
+    Sleeper second(500);
+    first.End();
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(second.Counter(), link);
+    ExpectReadings(75, 60);
 
-  // Gone for good: the limit is left out, and the calls go on without it.
-  second.End();
-  ExpectReadings(90, 60);
-  ExpectReadings(90, 60);
+    // Gone for good: the limit is left out, and the calls go on without it.
+    second.End();
+    ExpectReadings(90, 60);
+    ExpectReadings(90, 60);
+  }
 }
 
 TEST_F(KernelTree, AMachineCounterLostMidRunFailsLoadOrLookupUntilItIsBack) {

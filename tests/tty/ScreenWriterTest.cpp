@@ -24,6 +24,32 @@ TEST(ScreenWriterTest, FirstFrameWholeThenOnlyTheChangedCells) {
   EXPECT_EQ(writer.Frame(grid).rfind("\x1b[0m\x1b[2J", 0), 0u);
 }
 
+// A cell whose character stays but whose look changes is written again: Tab moves the focus
+// highlight (reverse video) without a character changing.
+TEST(ScreenWriterTest, AChangeOfLookAloneIsWritten) {
+  const std::pair<const char*, void (*)(CellGrid&, CellStyle&)> changes[] = {
+      {"foreground", [](CellGrid&, CellStyle& s) { s.fg = clRed; }},
+      {"background", [](CellGrid&, CellStyle& s) { s.bg = clNavy; }},
+      {"bold", [](CellGrid&, CellStyle& s) { s.bold = true; }},
+      {"underline", [](CellGrid&, CellStyle& s) { s.underline = true; }},
+      {"reverse", [](CellGrid&, CellStyle& s) { s.reverse = true; }},
+      {"link", [](CellGrid& g, CellStyle& s) { s.link = g.AddLink("https://x.test/"); }},
+  };
+  for (const auto& [what, change] : changes) {
+    ScreenWriter writer(ColorDepth::Palette256);
+    CellGrid grid(3, 1);
+    grid.Text(0, 0, "ok", {}, grid.Bounds());
+    (void)writer.Frame(grid);
+    CellStyle style;
+    change(grid, style);
+    grid.Restyle({1, 0, 1, 1}, style);
+    const std::string frame = writer.Frame(grid);
+    EXPECT_EQ(frame.rfind("\x1b[1;2H", 0), 0u) << what << ": " << frame;
+    EXPECT_NE(frame.find('k'), std::string::npos) << what;
+    EXPECT_EQ(frame.find('o'), std::string::npos) << what << ": the unchanged cell again";
+  }
+}
+
 TEST(ScreenWriterTest, CursorMovesOnlyWhereCellsAreSkipped) {
   ScreenWriter writer(ColorDepth::Eight);
   CellGrid grid(6, 1);
@@ -44,6 +70,21 @@ TEST(ScreenWriterTest, LinksAreOpenedAndClosed) {
   grid.Text(1, 0, "ab", link, grid.Bounds());
   EXPECT_EQ(writer.Frame(grid), "\x1b[1;2H\x1b[0;38;2;0;0;255;48;2;255;255;255m"
                                 "\x1b]8;;https://example.org/]x\x1b\\ab\x1b]8;;\x1b\\\x1b[0m");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScreenWriterTest, WithoutColoursOnlyReverseVideoAndBold) {
+  ScreenWriter writer(ColorDepth::None);
+  CellGrid grid(3, 1);
+  (void)writer.Frame(grid);
+  CellStyle caption{clBlack, 0xC0C0C0};
+  caption.bold = true;
+  grid.Put(0, 0, U'a', caption, grid.Bounds());
+  grid.Put(1, 0, U'b', {clWhite, clNavy}, grid.Bounds());
+  EXPECT_EQ(writer.Frame(grid), "\x1b[1;1H\x1b[0;1ma\x1b[0;7mb\x1b[0m");
 }
 
 } // namespace

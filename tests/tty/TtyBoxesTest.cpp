@@ -69,6 +69,11 @@ TEST(TtyBoxesTest, ALongTextWrapsInsideTheScreenAndOkAnswers) {
     if (Row(grid, row).find("[  OK  ]") != std::string::npos) ok = row;
   ASSERT_GT(ok, 0);
   EXPECT_EQ(grid.At(0, ok + 1).code, U'╚');
+  // The cursor stands on OK, for tools that follow it.
+  const CellRect focus = boxes.Focus(grid.Cols(), grid.Rows());
+  EXPECT_EQ(focus.row, ok);
+  EXPECT_EQ(grid.At(focus.col, ok).code, U'[');
+  EXPECT_EQ(grid.At(focus.col + 3, ok).code, U'O');
   boxes.Mouse({TtyMouse::Button::Left, 5, ok}, events, grid.Cols(), grid.Rows());
   EXPECT_EQ(Delivered(events), Events{}) << "beside OK";
   boxes.Mouse({TtyMouse::Button::Left, 20, ok}, events, grid.Cols(), grid.Rows());

@@ -11,8 +11,10 @@ TEST(TtyColorTest, DepthFollowsColortermThenTerminfo) {
   EXPECT_EQ(DepthFor("24bit", 256), ColorDepth::Direct);
   EXPECT_EQ(DepthFor("yes", 256), ColorDepth::Palette256);
   EXPECT_EQ(DepthFor(nullptr, 256), ColorDepth::Palette256);
-  EXPECT_EQ(DepthFor(nullptr, 88), ColorDepth::Eight);
+  EXPECT_EQ(DepthFor(nullptr, 88), ColorDepth::Sixteen);
+  EXPECT_EQ(DepthFor(nullptr, 16), ColorDepth::Sixteen);
   EXPECT_EQ(DepthFor(nullptr, 8), ColorDepth::Eight);
+  EXPECT_EQ(DepthFor(nullptr, 0), ColorDepth::None);
 }
 
 struct Nearest {
@@ -50,6 +52,37 @@ TEST(TtyColorTest, ParametersAtEachDepth) {
   EXPECT_EQ(ColorParams(clRed, ColorDepth::Palette256, true), "48;5;196");
   EXPECT_EQ(ColorParams(clLime, ColorDepth::Eight, false), "32");
   EXPECT_EQ(ColorParams(clBlue, ColorDepth::Eight, true), "44");
+  EXPECT_EQ(ColorParams(clGray, ColorDepth::Sixteen, false), "90");
+  EXPECT_EQ(ColorParams(clRed, ColorDepth::Sixteen, true), "101");
+  EXPECT_EQ(ColorParams(clNavy, ColorDepth::Sixteen, true), "44");
+  EXPECT_EQ(ColorParams(clRed, ColorDepth::None, true), "");
+}
+
+// What must stay readable at every depth: an inactive frame and greyed text (grey on
+// silver), a bar's empty part (its colour on white), a caption on navy.
+TEST(TtyColorTest, TextNeverTakesItsGroundsColour) {
+  struct Case {
+    TColor fg, bg;
+    ColorDepth depth;
+    const char* params;
+  } cases[] = {
+      {clGray, 0xC0C0C0, ColorDepth::Eight, "30;47"},
+      {clGray, 0xC0C0C0, ColorDepth::Sixteen, "90;47"},
+      {clGray, 0xC0C0C0, ColorDepth::Palette256, "38;5;244;48;5;250"},
+      {0xC0C0C0, clWhite, ColorDepth::Eight, "30;47"},
+      {clNavy, clBlue, ColorDepth::Eight, "37;44"},
+      {clBlack, clBlack, ColorDepth::Direct, "38;2;255;255;255;48;2;0;0;0"},
+      {clGray, 0xC0C0C0, ColorDepth::None, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CellColorParams(c.fg, c.bg, c.depth), c.params) << static_cast<int>(c.depth);
+}
+
+TEST(TtyColorTest, WithoutColoursOnlyLightOnDarkIsReversed) {
+  EXPECT_TRUE(ReversedWithoutColor(clWhite, clNavy));
+  EXPECT_TRUE(ReversedWithoutColor(0xC0C0C0, clBlue));
+  EXPECT_FALSE(ReversedWithoutColor(clBlack, 0xC0C0C0));
+  EXPECT_FALSE(ReversedWithoutColor(clGray, 0xC0C0C0));
 }
 
 } // namespace

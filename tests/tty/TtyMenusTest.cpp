@@ -46,6 +46,12 @@ using Events = std::vector<std::string>;
 TEST_F(TtyMenusTest, ArrowsSkipSeparatorsAndDisabledItemsThenEnterChooses) {
   FMenus.Key(TKey::Down, FEvents);
   FMenus.Key(TKey::Down, FEvents);
+  // The cursor stands on the highlighted item, for tools that follow it.
+  CellGrid grid(40, 12);
+  FMenus.DrawList(grid);
+  const CellRect focus = FMenus.Focus();
+  ASSERT_FALSE(focus.Empty());
+  EXPECT_NE(Row(grid, focus.row).find("終了"), std::string::npos);
   FMenus.Key(TKey::Enter, FEvents);
   EXPECT_EQ(Delivered(), Events{"chosen exit"});
   // The layer closes a popup when it hears of the choice.
@@ -54,6 +60,12 @@ TEST_F(TtyMenusTest, ArrowsSkipSeparatorsAndDisabledItemsThenEnterChooses) {
   FMenus.Key(TKey::Up, FEvents);
   FMenus.Key(TKey::Enter, FEvents);
   EXPECT_EQ(Delivered(), Events{"chosen exit"}) << "Up from the first item wraps to the last";
+}
+
+TEST_F(TtyMenusTest, UpWithNothingHighlightedLandsOnTheLastItem) {
+  FMenus.Key(TKey::Up, FEvents);
+  FMenus.Key(TKey::Enter, FEvents);
+  EXPECT_EQ(Delivered(), Events{"chosen exit"});
 }
 
 TEST_F(TtyMenusTest, EnterWithNothingHighlightedChoosesNothing) {
@@ -85,6 +97,25 @@ TEST_F(TtyMenusTest, TheListStaysOnTheScreenAboveTheTrayLine) {
   EXPECT_EQ(Delivered(), Events{});
   FMenus.Mouse({TtyMouse::Button::Left, left, 9}, FEvents);
   EXPECT_EQ(Delivered(), Events{"chosen exit"});
+}
+
+TEST_F(TtyMenusTest, TheAcceleratorLetterIsUnderlinedAlone) {
+  CellGrid grid(40, 12);
+  FMenus.DrawList(grid);
+  // "終了 (E)" on the list's last row: E after two full-width characters, a blank and "(".
+  int row = 0, col = 0;
+  for (int r = 0; r < grid.Rows() && !row; ++r)
+    for (int c = 0; c < grid.Cols(); ++c)
+      if (grid.At(c, r).code == U'終') {
+        row = r;
+        col = c;
+        break;
+      }
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(grid.At(col + 6, row).code, U'E');
+  EXPECT_TRUE(grid.At(col + 6, row).style.underline);
+  for (int c : {col, col + 5, col + 7})
+    EXPECT_FALSE(grid.At(c, row).style.underline) << c;
 }
 
 TEST_F(TtyMenusTest, TheUnderlinedLetterChooses) {

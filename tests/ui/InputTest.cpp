@@ -107,10 +107,13 @@ TEST_F(InputTest, TypingAndBackspaceWorkAtTheEndOfAnEditThatIsNotReadOnly) {
   EXPECT_EQ(edit->Text(), "10");
   edit->UserInput(TUserInput::Erase());
   EXPECT_EQ(edit->Text(), "1");
+  // Typed over a selected text, in its place.
+  edit->UserInput(TUserInput::Type("7", true));
+  EXPECT_EQ(edit->Text(), "7");
   edit->SetReadOnly(true);
   edit->UserInput(TUserInput::Type("9"));
   edit->UserInput(TUserInput::Erase());
-  EXPECT_EQ(edit->Text(), "1");
+  EXPECT_EQ(edit->Text(), "7");
 }
 
 TEST_F(InputTest, FocusStartsAtTheFirstTabStopAndTabSkipsHiddenPages) {

@@ -1,4 +1,4 @@
-#include "app/TerminalExec.h"
+#include "app/DesktopExec.h"
 
 #include <cerrno>
 #include <climits>
@@ -19,7 +19,8 @@ std::string OwnFolder() {
 
 } // namespace
 
-int ExecTerminalDesktop(const char* argv0, const std::vector<std::string>& args) {
+int ExecDesktop(const char* program, const char* installed, const char* argv0,
+                const std::vector<std::string>& args) {
   std::vector<char*> argv{const_cast<char*>(argv0)};
   for (const std::string& arg : args)
     argv.push_back(const_cast<char*>(arg.c_str()));
@@ -27,12 +28,11 @@ int ExecTerminalDesktop(const char* argv0, const std::vector<std::string>& args)
   const std::string folder = OwnFolder();
   int error = ENOENT;
   if (!folder.empty())
-    for (const char* place : {"velmora-terminal", VELMORA_TERMINAL_FROM_BINDIR}) {
+    for (const char* place : {program, installed}) {
       const std::string path = folder + place;
       ::execv(path.c_str(), argv.data());
       if (errno != ENOENT) error = errno;
     }
-  std::fprintf(stderr, "velmora: cannot run the terminal desktop (velmora-terminal): %s\n",
-               std::strerror(error));
+  std::fprintf(stderr, "velmora: cannot run %s: %s\n", program, std::strerror(error));
   return 1;
 }

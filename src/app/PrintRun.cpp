@@ -1,0 +1,208 @@
+#include "app/PrintRun.h"
+
+#include "app/ReadingFormat.h"
+#include "base/Exception.h"
+#include "monitor/FreeRes.h"
+#include "settings/IniFile.h"
+#include "system/Diagnostics.h"
+#include "system/Environment.h"
+#include "system/FileProfile.h"
+#include "system/Module16.h"
+#include "system/Profile.h"
+#include "system/ResourceModules.h"
+#include "system/Temporary.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <poll.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t gStop = 0;
+
+void OnStop(int) {
+  gStop = 1;
+}
+
+void Say(const std::string& line) {
+  std::fprintf(stderr, "velmora: %s\n", line.c_str());
+  std::fflush(stderr);
+}
+
+PrintedReading TakeReading(bool fromFile) {
+  PrintedReading reading;
+  reading.fromFile = fromFile;
+  try {
+    // One look: the three readings agree with each other.
+    const ResourceLook look;
+    reading.sample.SysFree = FreeResourcePercent(0);
+    reading.sample.GdiFree = FreeResourcePercent(1);
+    reading.sample.UserFree = FreeResourcePercent(2);
+  } catch (const Exception& error) {
+    // What the error box would say.
+    reading.failure = error.Message() + ".";
+  }
+  return reading;
+}
+
+// The watch's interval: --interval, else the settings' Time as the window would take it. The
+// settings file is only read.
+std::optional<std::uint32_t> WatchInterval(const PrintOptions& options) {
+  if (options.interval) return options.interval;
+  sys::FileProfile profiles;
+  sys::SetProfiles(&profiles);
+  TIniFile settings(sys::CurrentDirectory() + "/gravlin.ini");
+  const std::int32_t time = settings.ReadInteger("Condition", "Time", 100);
+  sys::SetProfiles(nullptr);
+  if (time > 0) return static_cast<std::uint32_t>(time);
+  Say(settings.FileName() + ": Time=" + std::to_string(time) +
+      " gives no interval to watch at; give one with --interval MS");
+  return std::nullopt;
+}
+
+enum class Written { Done, Closed, Failed };
+
+Written WriteOut(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EPIPE) return Written::Closed;
+    if (n <= 0) {
+      Say(std::string("standard output: ") + std::strerror(errno));
+      return Written::Failed;
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return Written::Done;
+}
+
+// Puts text in the place of file at once: a reader sees the old text or the new, never a part.
+// Only a regular file (or none) is replaced, and only the temporaries that we make are removed.
+Written ReplaceFile(const std::string& file, const std::string& text) {
+  const std::filesystem::path where(file);
+  const std::string dir = where.has_parent_path() ? where.parent_path().string() : ".";
+  const std::string base = where.filename().string();
+  struct stat old {};
+  if (::stat(file.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) {
+    Say(file + ": not a regular file; left as it is");
+    return Written::Failed;
+  }
+  sys::RemoveStaleTemporaries(dir, base);
+  sys::Temporary temp(dir, base);
+  bool ok = temp.Fd() >= 0;
+  errno = temp.Error();
+  // Readable by the collector, which runs as a user of its own.
+  ok = ok && ::fchmod(temp.Fd(), sys::NewFileMode()) == 0;
+  for (std::string_view rest = text; ok && !rest.empty();) {
+    const ssize_t n = ::write(temp.Fd(), rest.data(), rest.size());
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) rest.remove_prefix(static_cast<std::size_t>(n));
+  }
+  ok = ok && temp.ReplaceTarget();
+  if (ok) return Written::Done;
+  Say(file + ": " + std::strerror(errno ? errno : EIO));
+  return Written::Failed;
+}
+
+// Waits for the interval to pass; false when the watch is to end first: SIGTERM, SIGINT or
+// SIGHUP, or standard output's reader gone (watched is then STDOUT_FILENO, else -1). The signals
+// are blocked outside the wait, so none is lost between the test and the wait, and a reading
+// is always written out whole.
+bool Wait(std::uint32_t interval, int watched, const sigset_t& during) {
+  timespec until{};
+  ::clock_gettime(CLOCK_MONOTONIC, &until);
+  until.tv_sec += interval / 1000;
+  until.tv_nsec += static_cast<long>(interval % 1000) * 1000000;
+  if (until.tv_nsec >= 1000000000) {
+    until.tv_sec += 1;
+    until.tv_nsec -= 1000000000;
+  }
+  while (!gStop) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    timespec left{until.tv_sec - now.tv_sec, until.tv_nsec - now.tv_nsec};
+    if (left.tv_nsec < 0) {
+      left.tv_sec -= 1;
+      left.tv_nsec += 1000000000;
+    }
+    if (left.tv_sec < 0) return true;
+    pollfd out{watched, 0, 0};
+    const int ready = ::ppoll(&out, 1, &left, &during);
+    if (ready > 0 && (out.revents & (POLLERR | POLLHUP))) return false;
+    // Nothing open to watch: the writes will tell.
+    if (ready > 0 && (out.revents & POLLNVAL)) watched = -1;
+    if (ready == 0) return true;
+  }
+  return false;
+}
+
+// SIGTERM, SIGINT and SIGHUP end a watch at its next wait: blocked from now on, they arrive
+// only there. Returns the signal mask for the wait. A closed pipe shows as EPIPE on a write,
+// not as a signal that kills us mid-line.
+sigset_t TakeStops() {
+  std::signal(SIGPIPE, SIG_IGN);
+  sigset_t stops;
+  sigemptyset(&stops);
+  struct sigaction stop {};
+  stop.sa_handler = OnStop;
+  sigemptyset(&stop.sa_mask);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    sigaddset(&stops, signal);
+    ::sigaction(signal, &stop, nullptr);
+  }
+  sigset_t during;
+  ::sigprocmask(SIG_BLOCK, &stops, &during);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    sigdelset(&during, signal);
+  return during;
+}
+
+} // namespace
+
+int RunPrint(const PrintOptions& options) {
+  const sigset_t during = TakeStops();
+  const bool fromFile = std::getenv("VELMORA_RESOURCES") != nullptr;
+  std::unique_ptr<sys::Module16> modules = sys::MakeResourceModule();
+  sys::SetModules16(modules.get());
+  struct Uninstall {
+    ~Uninstall() { sys::SetModules16(nullptr); }
+  } uninstall;
+
+  std::optional<std::uint32_t> interval;
+  if (options.watch && !(interval = WatchInterval(options))) return 1;
+
+  const bool toFile = !options.output.empty();
+  std::optional<PrintedReading> lastGood;
+  do {
+    PrintedReading reading = TakeReading(fromFile);
+    if (reading.failure.empty()) {
+      lastGood = reading;
+    } else {
+      if (!options.watch) {
+        Say(reading.failure);
+        return 1;
+      }
+      // As the window does: the last good reading stays, and the failure is told once.
+      sys::ReportCause(reading.failure +
+                       (lastGood ? " The last good reading stays." : " Trying again."));
+      if (lastGood) reading = *lastGood;
+    }
+    const std::string text = FormatReading(options.format, reading);
+    if (!text.empty()) {
+      const Written written = toFile ? ReplaceFile(options.output, text) : WriteOut(text);
+      if (written == Written::Closed) return 0;
+      if (written == Written::Failed) return 1;
+    }
+  } while (options.watch && Wait(*interval, toFile ? -1 : STDOUT_FILENO, during));
+  return 0;
+}

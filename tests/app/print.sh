@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# velmora --print as scripts and status bars run it: a reader that stops after one line ends a
+# watch with status 0 and nothing on standard error, even in the middle of a long interval;
+# SIGTERM ends it the same way; a failed source says the error box's text and exits 1; the
+# settings file is read, never written; a wrong request exits 2.
+set -euo pipefail
+velmora=$(readlink -f "$1")
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+echo "85 80 90" >resources
+export VELMORA_RESOURCES=$dir/resources
+
+# A closed pipe, at the default interval and with a reader gone long before the next reading.
+for interval in "" "--interval 60000"; do
+  # shellcheck disable=SC2086
+  line=$(timeout 20 "$velmora" --print --watch $interval 2>err | head -n 1; echo "status=${PIPESTATUS[0]}")
+  [ "$line" = $'Sys:85% GDI:80% USER:90%\nstatus=0' ] || fail "closed pipe ($interval): $line"
+  [ ! -s err ] || fail "closed pipe ($interval) said: $(cat err)"
+done
+
+# A reader gone before the first reading: the write fails quietly instead of a SIGPIPE death.
+# (Python ignores SIGPIPE itself; its child gets the default action back.)
+answer=$(python3 -c '
+import os, subprocess, sys
+r, w = os.pipe()
+os.close(r)
+run = subprocess.run([sys.argv[1], "--print", "--watch"], stdout=w, stderr=subprocess.PIPE, timeout=20)
+print(str(run.returncode) + run.stderr.decode(), end="")' "$velmora")
+[ "$answer" = 0 ] || fail "a pipe closed before the first reading: $answer"
+
+# SIGTERM in the middle of an interval: status 0, the reading printed whole.
+"$velmora" --print=json --watch --interval 60000 >out 2>err &
+pid=$!
+for _ in $(seq 200); do [ -s out ] && break; sleep 0.05; done
+kill -TERM "$pid"
+code=0
+wait "$pid" || code=$?
+[ "$code" -eq 0 ] || fail "SIGTERM ended the watch with $code"
+[ "$(wc -l <out)" -eq 1 ] && grep -q '"sys":85,' out || fail "SIGTERM: printed $(cat out)"
+[ ! -s err ] || fail "SIGTERM: said $(cat err)"
+
+# The settings' interval, read and left as it was: Time=0 gives none.
+printf '[Condition]\nTime=0\n' >gravlin.ini
+cp -p gravlin.ini gravlin.before
+code=0
+"$velmora" --print --watch >out 2>err || code=$?
+[ "$code" -eq 1 ] && grep -q 'Time=0 gives no interval' err || fail "Time=0: status $code, said $(cat err)"
+cmp -s gravlin.ini gravlin.before && [ ! gravlin.ini -nt gravlin.before ] || fail "gravlin.ini was written"
+
+# A failed source: the cause, then the box's text; nothing on standard output.
+code=0
+VELMORA_RESOURCES=$dir/missing "$velmora" --print=prometheus >out 2>err || code=$?
+[ "$code" -eq 1 ] || fail "a missing file exited with $code"
+[ ! -s out ] || fail "a missing file printed: $(cat out)"
+[ "$(tail -n 1 err)" = "velmora: Cannot load USER.EXE." ] || fail "a missing file said: $(cat err)"
+
+# A watch on a failed source goes on: JSON shows the error at every interval, said once.
+lines=$(VELMORA_RESOURCES=$dir/missing timeout 20 "$velmora" --print=json --watch --interval 10 2>err | head -n 3)
+[ "$(grep -c '"class":"error"' <<<"$lines")" -eq 3 ] || fail "a watch on a failed source printed: $lines"
+[ "$(grep -c 'Cannot load USER.EXE' err)" -eq 1 ] || fail "a watch on a failed source said: $(cat err)"
+
+# --output: the file replaced whole and readable by a collector of another user; a name that
+# is no regular file, and files that are not our temporaries, left alone.
+mkdir out.d
+touch out.d/.v.prom.velmora-write-mine out.d/v.prom.new
+(umask 022 && "$velmora" --print=prometheus --output out.d/v.prom) || fail "--output exited with $?"
+grep -qx 'velmora_gdi_free_ratio{source="file"} 0.8' out.d/v.prom || fail "--output wrote: $(cat out.d/v.prom)"
+[ "$(stat -c %a out.d/v.prom)" = 644 ] || fail "--output made a file of mode $(stat -c %a out.d/v.prom)"
+[ "$(ls -A out.d | tr '\n' ' ')" = ".v.prom.velmora-write-mine v.prom v.prom.new " ] ||
+  fail "--output left: $(ls -A out.d | tr '\n' ' ')"
+mkfifo out.d/fifo
+code=0
+timeout 20 "$velmora" --print --output out.d/fifo 2>err || code=$?
+[ "$code" -eq 1 ] && [ -p out.d/fifo ] && grep -q 'not a regular file' err ||
+  fail "--output to a FIFO: status $code, said $(cat err)"
+
+code=0
+"$velmora" --print=yaml >out 2>err || code=$?
+[ "$code" -eq 2 ] && grep -q 'unknown format' err || fail "--print=yaml: status $code, said $(cat err)"
+echo pass
