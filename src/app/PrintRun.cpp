@@ -15,7 +15,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -171,7 +170,7 @@ sigset_t TakeStops() {
 
 int RunPrint(const PrintOptions& options) {
   const sigset_t during = TakeStops();
-  const bool fromFile = std::getenv("VELMORA_RESOURCES") != nullptr;
+  const bool fromFile = sys::ResourcesFromFile();
   std::unique_ptr<sys::Module16> modules = sys::MakeResourceModule();
   sys::SetModules16(modules.get());
   struct Uninstall {

@@ -14,4 +14,8 @@ std::unique_ptr<Module16> MakeResourceModule() {
   return std::make_unique<KernelUserModule>("/");
 }
 
+bool ResourcesFromFile() {
+  return std::getenv("VELMORA_RESOURCES") != nullptr;
+}
+
 } // namespace sys

@@ -11,4 +11,7 @@ namespace sys {
 // kernel's counters under "/".
 std::unique_ptr<Module16> MakeResourceModule();
 
+// Whether MakeResourceModule takes the readings from a file rather than the kernel.
+bool ResourcesFromFile();
+
 } // namespace sys

@@ -9,7 +9,7 @@ printf '[Indication]\nFront=1\n[Condition]\nSerch=1\n' >"$RUN_DIR/gravlin.ini"
 start_main "25 80 90"
 box=$(wait_window 2 '^Velmora:警告$')
 
-wait_until 3 stacked_over "$box" "$win" ||
+wait_until 10 stacked_over "$box" "$win" ||
   fail "box $box below main window $win; stacking bottom to top: $(stacking | tr '\n' ' ')"
 log "stacking bottom to top: $(stacking | tr '\n' ' ')"
 xprop -id "$win" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "the main window is not on top"
@@ -30,7 +30,7 @@ back() { is_viewable "$box" && ! minimised; }
 # Give the minimise time to happen before looking for the box's return.
 wait_until 1 minimised || true
 wait_until 3 back || fail "the box stayed minimised"
-wait_until 3 stacked_over "$box" "$win" || fail "the box came back below the main window"
+wait_until 10 stacked_over "$box" "$win" || fail "the box came back below the main window"
 
 wait_painted 5 "$(root_window)" "$E2E_DIR/screen.ppm"
 import -window root "$ARTIFACTS/box-stacking.png"

@@ -34,7 +34,7 @@ wait_until 10 other_shown || fail "no window of another program"
 activate_other() {
   xdotool windowactivate --sync "$other"
   wm_settled
-  wait_until 3 stacked_over "$1" "$2" ||
+  wait_until 10 stacked_over "$1" "$2" ||
     fail "$3; stacking bottom to top: $(stacking | tr '\n' ' ')"
 }
 

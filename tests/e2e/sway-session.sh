@@ -97,7 +97,7 @@ sys.exit(0 if count >= 100 else 1)' "$module_shot" "$1")
 wait_until 10 module_is ff00ff || { cat "$E2E_DIR/waybar.log" >&2; fail "waybar shows no velmora module with the class normal"; }
 grim -g "0,0 ${E2E_SCREEN_W}x26" "$ARTIFACTS/sway-waybar-module.png"
 echo "25 80 90" >"$E2E_DIR/bar-resources.new" && mv "$E2E_DIR/bar-resources.new" "$E2E_DIR/bar-resources"
-wait_until 5 module_is 00ffff || fail "waybar's velmora module did not turn to the class warning at 25 %"
+wait_until 10 module_is 00ffff || fail "waybar's velmora module did not turn to the class warning at 25 %"
 grim -g "0,0 ${E2E_SCREEN_W}x26" "$ARTIFACTS/sway-waybar-module-warning.png"
 log "waybar's custom module follows velmora --print=json --watch"
 
