@@ -1,5 +1,6 @@
 #include "tty/TtyRestore.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -18,6 +19,15 @@ constexpr char kReset[] = "\x1b]8;;\x1b\\\x1b[0m\x1b[?1000l\x1b[?1002l\x1b[?1003
                           "\x1b[?1l\x1b>\x1b[?25h\x1b[?1049l";
 
 int gFd = -1;
+// The modes of ours the terminal library does not know, as set by OwnModes.
+struct Sequence {
+  char text[48] = {};
+  std::size_t length = 0;
+};
+Sequence gOn, gOff;
+// The terminal library's handler for SIGTSTP, which ours runs within; null while not taken over.
+void (*gLibraryStop)(int) = nullptr;
+struct sigaction gOldStop {};
 termios gSaved{};
 bool gHaveSaved = false;
 int gPipe[2] = {-1, -1};
@@ -30,9 +40,15 @@ constexpr int kCrashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQU
 // The actions found before ours: one for each end and crash signal, then SIGCONT's.
 std::array<struct sigaction, std::size(kEndSignals) + std::size(kCrashSignals) + 1> gOld;
 
+void WriteSafely(const char* text, std::size_t length) {
+  if (gFd < 0 || length == 0) return;
+  [[maybe_unused]] ssize_t written = ::write(gFd, text, length);
+}
+
 void RestoreSafely() {
   if (gFd < 0) return;
-  [[maybe_unused]] ssize_t written = ::write(gFd, kReset, sizeof kReset - 1);
+  WriteSafely(gOff.text, gOff.length);
+  WriteSafely(kReset, sizeof kReset - 1);
   if (gHaveSaved) ::tcsetattr(gFd, TCSANOW, &gSaved);
 }
 
@@ -66,6 +82,17 @@ void OnEnd(int signal) {
   }
   gEnd = signal;
   Wake();
+}
+
+void OnStop(int signal) {
+  const int saved = errno;
+  // The library gives its modes back, stops the program and takes them again when it is
+  // continued; ours go off before and come back after, so the shell never gets keys in a form
+  // it does not read.
+  WriteSafely(gOff.text, gOff.length);
+  gLibraryStop(signal);
+  WriteSafely(gOn.text, gOn.length);
+  errno = saved;
 }
 
 void OnContinue(int) {
@@ -114,7 +141,29 @@ void Uninstall() {
   for (int signal : kCrashSignals)
     ::sigaction(signal, &gOld[slot++], nullptr);
   ::sigaction(SIGCONT, &gOld.at(slot), nullptr);
+  if (gLibraryStop) ::sigaction(SIGTSTP, &gOldStop, nullptr);
+  gLibraryStop = nullptr;
+  gOn = gOff = {};
   gFd = -1;
+}
+
+void OwnModes(std::string_view on, std::string_view off) {
+  auto keep = [](Sequence& sequence, std::string_view text) {
+    Sequence kept;
+    kept.length = std::min(text.size(), sizeof kept.text);
+    std::copy_n(text.data(), kept.length, kept.text);
+    sequence = kept;
+  };
+  keep(gOn, on);
+  keep(gOff, off);
+  // Only a handler of the library's is taken over: the default would stop the program with
+  // our modes on, and an ignored SIGTSTP stays ignored.
+  struct sigaction now {};
+  if (gLibraryStop || ::sigaction(SIGTSTP, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) ||
+      now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN)
+    return;
+  gLibraryStop = now.sa_handler;
+  Handle(SIGTSTP, OnStop, gOldStop);
 }
 
 int WakeFd() {

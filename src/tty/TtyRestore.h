@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // Gives the terminal back whatever ends the program. SIGTERM, SIGINT and SIGHUP only raise a
 // flag and wake the loop through a pipe, so the program ends as at the end of a session
 // (no close path: windows destroyed, then the terminal restored in order); the same signal
@@ -21,6 +23,11 @@ bool EndRequested();
 bool TakeContinued();
 // Empties the wake pipe.
 void Drain();
+// The modes the program sets that the terminal library does not know (on, and off): off at
+// every end, off while the program is stopped (Ctrl+Z) and on again when it is continued.
+// Called after the library has taken the terminal, whose SIGTSTP handler is then run within
+// ours.
+void OwnModes(std::string_view on, std::string_view off);
 // Writes the reset sequence and puts the saved modes back (also used on the normal way out,
 // after the terminal library's own restore).
 void RestoreNow();

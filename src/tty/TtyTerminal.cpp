@@ -1,11 +1,13 @@
 #include "tty/TtyTerminal.h"
 
+#include "tty/ModifiedKeys.h"
 #include "tty/SgrMouse.h"
 #include "tty/TtyRestore.h"
 
 #include <curses.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -62,8 +64,20 @@ TtyTerminal::TtyTerminal() {
   if (mouseKey && mouseKey != reinterpret_cast<char*>(-1) && std::string(mouseKey) == "\x1b[M" &&
       ::define_key("\x1b[<", kSgrMouseStart) == OK)
     FSgrMouse = true;
+  // Ctrl+Tab and Ctrl+Shift+Tab reach a program only as modified keys, asked for here.
+  FModifiedKeys = ModifiedKeysKnown(::termname(), std::getenv("TMUX"));
   ::refresh();
-  if (FSgrMouse) Write("\x1b[?1006h");
+  std::string on, off;
+  if (FSgrMouse) {
+    on += "\x1b[?1006h";
+    off += "\x1b[?1006l";
+  }
+  if (FModifiedKeys) {
+    on += kModifiedKeysOn;
+    off += kModifiedKeysOff;
+  }
+  TtyRestore::OwnModes(on, off);
+  Write(on);
 }
 
 void TtyTerminal::FlowControlOff() {
@@ -78,7 +92,8 @@ void TtyTerminal::FlowControlOff() {
 }
 
 TtyTerminal::~TtyTerminal() {
-  Write(std::string("\x1b]8;;\x1b\\\x1b[0m") + (FSgrMouse ? "\x1b[?1006l" : ""));
+  Write(std::string("\x1b]8;;\x1b\\\x1b[0m") + (FSgrMouse ? "\x1b[?1006l" : "") +
+        (FModifiedKeys ? kModifiedKeysOff : ""));
   ::mousemask(0, nullptr);
   if (FInput) ::delwin(FInput);
   // Without an alternate screen the windows would stay on the user's screen and in its
@@ -115,23 +130,57 @@ void TtyTerminal::Write(const std::string& text) {
   }
 }
 
-std::optional<TtyInput> TtyTerminal::ReadSgrMouse() {
-  // The rest of the report came with its start; a report cut short is dropped.
-  std::string params;
-  for (int i = 0; i < 24; ++i) {
+TtyTerminal::Sequence TtyTerminal::ReadSequence() {
+  // The rest came with its start; a short wait covers one split between two reads. A sequence
+  // cut short or broken is dropped, never typed.
+  Sequence sequence;
+  ::wtimeout(FInput, 50);
+  for (int i = 0; i < 32; ++i) {
     wint_t code = 0;
-    if (::wget_wch(FInput, &code) != OK) break;
-    if (code == 'M' || code == 'm') {
-      TtyInput input;
-      input.key.kind = TtyKey::Kind::Mouse;
-      const std::optional<TtyMouse> mouse = ParseSgrMouse(params, static_cast<char>(code));
-      if (!mouse) return TtyInput{};
-      input.mouse = *mouse;
-      return input;
+    const int got = ::wget_wch(FInput, &code);
+    if (got == KEY_CODE_YES) ::ungetch(static_cast<int>(code));
+    if (got != OK) break;
+    if (code >= 0x40 && code <= 0x7E) {
+      sequence.final = static_cast<char>(code);
+      break;
     }
-    params += static_cast<char>(code < 0x80 ? code : '?');
+    if (code < 0x20 || code > 0x3F) {
+      // Not a part of a sequence: the next key.
+      ::unget_wch(static_cast<wchar_t>(code));
+      break;
+    }
+    sequence.params += static_cast<char>(code);
   }
-  return TtyInput{};
+  ::nodelay(FInput, TRUE);
+  return sequence;
+}
+
+std::optional<TtyInput> TtyTerminal::ReadSgrMouse() {
+  const Sequence report = ReadSequence();
+  const std::optional<TtyMouse> mouse = ParseSgrMouse(report.params, report.final);
+  if (!mouse) return TtyInput{};
+  TtyInput input;
+  input.key.kind = TtyKey::Kind::Mouse;
+  input.mouse = *mouse;
+  return input;
+}
+
+std::optional<TtyInput> TtyTerminal::ReadModifiedKey() {
+  const Sequence sequence = ReadSequence();
+  const ModifiedKey key = DecodeModifiedKey(sequence.params, sequence.final);
+  // Ctrl+C, Ctrl+\ and Ctrl+Z do as they do when they come as themselves: the signal to the
+  // program's process group in the foreground, as the terminal line sends it.
+  termios modes{};
+  if (key.control && ::tcgetattr(STDIN_FILENO, &modes) == 0) {
+    if (const int signal = LineSignal(key.control, modes)) {
+      const pid_t group = ::tcgetpgrp(STDIN_FILENO);
+      if (group <= 0 || ::kill(-group, signal) != 0) ::raise(signal);
+      return TtyInput{};
+    }
+  }
+  TtyInput input;
+  input.key = key.key;
+  return input;
 }
 
 std::optional<TtyInput> TtyTerminal::Read() {
@@ -142,6 +191,8 @@ std::optional<TtyInput> TtyTerminal::Read() {
   if (got == OK && code == 0x1B) {
     wint_t next = 0;
     int more = ::wget_wch(FInput, &next);
+    // A control sequence the terminal library does not know: a modified key, or dropped.
+    if (more == OK && next == '[') return ReadModifiedKey();
     if (more != ERR) {
       alt = true;
       got = more;

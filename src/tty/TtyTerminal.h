@@ -44,11 +44,19 @@ public:
   std::optional<TtyInput> Read();
 
 private:
+  // The rest of a control sequence whose start was read.
+  struct Sequence {
+    std::string params; // between the start and the final byte
+    char final = 0;     // 0 where the sequence was cut short or broken
+  };
+  Sequence ReadSequence();
   std::optional<TtyInput> ReadSgrMouse();
+  std::optional<TtyInput> ReadModifiedKey();
   void FlowControlOff();
 
   screen* FScreen = nullptr;
   bool FSgrMouse = false;
+  bool FModifiedKeys = false;
   _win_st* FInput = nullptr;
   ColorDepth FDepth = ColorDepth::Eight;
 };

@@ -1,7 +1,8 @@
 // The signal handlers the terminal desktop puts in place while it draws, and gives back after;
-// and the terminal they give back, seen from the other end of a pty.
+// and the terminal they give back, and keys typed on it, seen from the other end of a pty.
 
 #include "tty/TtyRestore.h"
+#include "tty/ModifiedKeys.h"
 #include "tty/TtyTerminal.h"
 
 #include "InChild.h"
@@ -10,10 +11,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
+#include <optional>
 #include <poll.h>
 #include <pty.h>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -54,20 +60,57 @@ TEST(TtyRestore, EverySignalTakenOverGetsItsActionBackAndNoEndIsRequested) {
 struct Ended {
   int status = -1;
   std::string written;
+  // How much of it was written when it stopped, if it did: it is continued at once.
+  std::size_t stoppedAt = std::string::npos;
 };
 
-// A child takes a new pty as its terminal (as the program does, ncurses and all), reads once,
-// then raises the signals in turn; if it is still there, it ends as the session's end does,
-// and the first signal comes once more.
-Ended TakeTerminalAndRaise(int master, int slave, const std::vector<int>& signals) {
+// A child takes a new pty as its terminal (as the program does, ncurses and all) as a terminal
+// of type term, in a process group of its own (whose stop is not discarded as an orphan's),
+// and runs body, whose result is its exit status. input is typed once the child has taken the
+// terminal (has asked for modified keys).
+template <typename Body>
+Ended OnTerminal(int master, int slave, const char* term, Body body,
+                 const std::string& input = {}) {
   Ended ended;
   const pid_t child = ::fork();
   if (child == 0) {
     ::alarm(10);
     ::prctl(PR_SET_DUMPABLE, 0); // no core files from the crashes raised here
+    ::setpgid(0, 0);
     ::dup2(slave, STDIN_FILENO);
     ::dup2(slave, STDOUT_FILENO);
-    ::setenv("TERM", "xterm", 1);
+    ::setenv("TERM", term, 1);
+    ::unsetenv("TMUX");
+    ::_exit(body());
+  }
+  if (child < 0) return ended;
+  // Read while it writes, so that it never waits for room on the pty.
+  char buffer[4096];
+  bool typed = input.empty();
+  for (bool done = false; !done;) {
+    done = ::waitpid(child, &ended.status, WNOHANG | WUNTRACED) == child;
+    pollfd ready{master, POLLIN, 0};
+    while (::poll(&ready, 1, done ? 0 : 20) > 0) {
+      const ssize_t got = ::read(master, buffer, sizeof buffer);
+      if (got <= 0) break;
+      ended.written.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (!typed && ended.written.find(kModifiedKeysOn) != std::string::npos)
+      typed = ::write(master, input.data(), input.size()) == static_cast<ssize_t>(input.size());
+    if (done && WIFSTOPPED(ended.status)) {
+      ended.stoppedAt = ended.written.size();
+      ::kill(child, SIGCONT);
+      done = false;
+    }
+  }
+  return ended;
+}
+
+// The child reads once, then raises the signals in turn; if it is still there, it ends as the
+// session's end does, and the first signal comes once more.
+Ended TakeTerminalAndRaise(int master, int slave, const std::vector<int>& signals,
+                           const char* term) {
+  return OnTerminal(master, slave, term, [&signals] {
     auto* terminal = new TtyTerminal;
     terminal->Read();
     for (int signal : signals)
@@ -76,21 +119,63 @@ Ended TakeTerminalAndRaise(int master, int slave, const std::vector<int>& signal
     delete terminal;
     // A repeat that comes late, after the terminal was given back, is still the same request.
     if (asked) ::raise(signals.front());
-    ::_exit(asked ? 0 : 1);
-  }
-  if (child < 0) return ended;
-  // Read while it writes, so that it never waits for room on the pty.
-  char buffer[4096];
-  for (bool done = false; !done;) {
-    done = ::waitpid(child, &ended.status, WNOHANG) == child;
-    pollfd ready{master, POLLIN, 0};
-    while (::poll(&ready, 1, done ? 0 : 20) > 0) {
-      const ssize_t got = ::read(master, buffer, sizeof buffer);
-      if (got <= 0) break;
-      ended.written.append(buffer, static_cast<std::size_t>(got));
+    return asked ? 0 : 1;
+  });
+}
+
+// The terminal's modes as a written text sets them, each by a name of its own: the private
+// modes ("?1049", "?1006"), the keypad's ("=": ESC = on, ESC > off) and the modified keys
+// (">4"). For each: whether it was ever on, ever off, and whether it is on at the end.
+struct ModeTrace {
+  bool everOn = false, everOff = false, on = false;
+};
+std::map<std::string, ModeTrace> TraceModes(const std::string& written) {
+  std::map<std::string, ModeTrace> modes;
+  auto set = [&](const std::string& name, bool on) {
+    ModeTrace& mode = modes[name];
+    (on ? mode.everOn : mode.everOff) = true;
+    mode.on = on;
+  };
+  static const std::regex sequence(R"(\x1b\[\?([0-9;]+)([hl])|\x1b([=>])|\x1b\[>4(;[0-9]*)?m)");
+  for (std::sregex_iterator it(written.begin(), written.end(), sequence), end; it != end; ++it) {
+    const std::smatch& match = *it;
+    if (match[1].matched) {
+      std::stringstream numbers(match[1].str());
+      for (std::string number; std::getline(numbers, number, ';');)
+        set("?" + number, match[2] == "h");
+    } else if (match[3].matched) {
+      set("=", match[3] == "=");
+    } else {
+      set(">4", match[4].length() > 1 && match[4] != ";0");
     }
   }
-  return ended;
+  return modes;
+}
+
+// Each mode the program takes while it runs (with its state then), to be given back after.
+struct Mode {
+  const char* what;
+  const char* name;
+  bool running;
+};
+const Mode kModes[] = {{"alternate screen", "?1049", true},
+                       {"cursor", "?25", false},
+                       {"cursor keys", "?1", true},
+                       {"keypad", "=", true},
+                       {"mouse", "?1000", true},
+                       {"SGR mouse", "?1006", true},
+                       {"modified keys", ">4", true}};
+
+// Every mode was in its running state at some time, and is out of it at the end.
+void ExpectGivenBack(const std::string& written) {
+  const std::map<std::string, ModeTrace> modes = TraceModes(written);
+  for (const Mode& m : kModes) {
+    const auto it = modes.find(m.name);
+    ASSERT_TRUE(it != modes.end() && (m.running ? it->second.everOn : it->second.everOff))
+        << m.what << " never taken";
+    EXPECT_EQ(it->second.on, !m.running)
+        << m.what << " not given back: " << testing::PrintToString(written);
+  }
 }
 
 bool SameModes(const termios& a, const termios& b) {
@@ -108,44 +193,96 @@ TEST(TtyRestore, TheTerminalComesBackAsItWasAfterACrashOrARepeatedEndSignal) {
       {{SIGTERM, SIGINT}, SIGINT}, {{SIGHUP, SIGTERM}, SIGTERM}, {{SIGHUP, SIGHUP}, 0},
       {{SIGTERM, SIGTERM}, 0},
   };
-  for (const Case& c : cases) {
-    std::string what = "signals";
-    for (int signal : c.raised)
-      what += std::string(" ") + ::sigabbrev_np(signal);
-    SCOPED_TRACE(what);
+  // ncurses sets the SGR mouse form by the xterm entry, we do by tmux's.
+  for (const char* term : {"xterm", "tmux"})
+    for (const Case& c : cases) {
+      std::string what = std::string("TERM=") + term + ", signals";
+      for (int signal : c.raised)
+        what += std::string(" ") + ::sigabbrev_np(signal);
+      SCOPED_TRACE(what);
+      int master = -1, slave = -1;
+      winsize size{24, 80, 0, 0};
+      ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+      termios before{};
+      ASSERT_EQ(::tcgetattr(slave, &before), 0);
+
+      const Ended ended = TakeTerminalAndRaise(master, slave, c.raised, term);
+      if (c.diesOf) {
+        EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == c.diesOf)
+            << "status " << ended.status;
+      } else {
+        EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+            << "status " << ended.status;
+      }
+      termios after{};
+      ASSERT_EQ(::tcgetattr(slave, &after), 0);
+      EXPECT_TRUE(SameModes(before, after));
+      ExpectGivenBack(ended.written);
+      ::close(master);
+      ::close(slave);
+    }
+}
+
+TEST(TtyRestore, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
+  for (const char* term : {"xterm", "tmux"}) {
+    SCOPED_TRACE(term);
     int master = -1, slave = -1;
     winsize size{24, 80, 0, 0};
     ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
-    termios before{};
-    ASSERT_EQ(::tcgetattr(slave, &before), 0);
-
-    const Ended ended = TakeTerminalAndRaise(master, slave, c.raised);
-    if (c.diesOf) {
-      EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == c.diesOf)
-          << "status " << ended.status;
-    } else {
-      EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
-          << "status " << ended.status;
+    // The end asked for first, so that the stop (Ctrl+Z) and continue come in its way out.
+    const Ended ended = TakeTerminalAndRaise(master, slave, {SIGTERM, SIGTSTP}, term);
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+        << "status " << ended.status;
+    ASSERT_NE(ended.stoppedAt, std::string::npos) << "it never stopped";
+    {
+      SCOPED_TRACE("stopped");
+      ExpectGivenBack(ended.written.substr(0, ended.stoppedAt));
     }
-    termios after{};
-    ASSERT_EQ(::tcgetattr(slave, &after), 0);
-    EXPECT_TRUE(SameModes(before, after));
-    // Each mode it turned on is turned off after that (the mouse's on ncurses' way or ours).
-    const struct {
-      const char *mode, *on, *off;
-    } modes[] = {{"alternate screen", "\x1b[?1049h", "\x1b[?1049l"},
-                 {"hidden cursor", "\x1b[?25l", "\x1b[?25h"},
-                 {"keypad", "\x1b[?1h\x1b=", "\x1b[?1l\x1b>"},
-                 {"mouse", "1000h", "1000l"}};
-    const std::string& out = ended.written;
-    for (const auto& m : modes) {
-      ASSERT_NE(out.rfind(m.on), std::string::npos) << m.mode << " never on";
-      EXPECT_TRUE(out.rfind(m.off) != std::string::npos && out.rfind(m.off) > out.rfind(m.on))
-          << m.mode << " left on: " << testing::PrintToString(out);
-    }
+    const auto retaken = TraceModes(ended.written.substr(ended.stoppedAt));
+    for (const char* mode : {"?1049", "?1000", "?1006", ">4"})
+      EXPECT_TRUE(retaken.contains(mode) && retaken.at(mode).everOn) << mode << " not taken again";
+    ExpectGivenBack(ended.written);
     ::close(master);
     ::close(slave);
   }
+}
+
+// Keys typed in the forms that tell their modifiers, read through the pty: Ctrl+Tab and
+// Ctrl+Shift+Tab; a sequence of another kind (a paste's start) dropped, not typed; Ctrl+C the
+// interrupt it is as a plain character, which ends the session.
+TEST(TtyTerminal, ModifiedKeysComeThroughAsTheKeysTheyAre) {
+  int master = -1, slave = -1;
+  winsize size{24, 80, 0, 0};
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  const Ended ended = OnTerminal(
+      master, slave, "tmux",
+      [] {
+        TtyTerminal terminal;
+        std::vector<TtyKey> keys;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!TtyRestore::EndRequested() && std::chrono::steady_clock::now() < deadline) {
+          if (const std::optional<TtyInput> input = terminal.Read()) {
+            if (input->key.kind != TtyKey::Kind::None) keys.push_back(input->key);
+          } else {
+            ::usleep(1000);
+          }
+        }
+        const std::vector<TtyKey> expected = {{TtyKey::Kind::Key, TKey::CtrlTab, 0},
+                                              {TtyKey::Kind::Key, TKey::CtrlBackTab, 0},
+                                              {TtyKey::Kind::Char, TKey::Enter, 'x'}};
+        if (keys != expected) {
+          for (const TtyKey& key : keys)
+            std::fprintf(stderr, "read kind %d key %d code %u\n", static_cast<int>(key.kind),
+                         static_cast<int>(key.key), static_cast<unsigned>(key.code));
+          return 1;
+        }
+        return TtyRestore::EndRequested() ? 0 : 2;
+      },
+      "\x1b[9;5u\x1b[27;6;9~\x1b[200~x\x1b[27;5;99~");
+  EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+      << "status " << ended.status << " (1: other keys, 2: no interrupt)";
+  ::close(master);
+  ::close(slave);
 }
 
 } // namespace
