@@ -11,6 +11,7 @@
 #include "tty/TtyTerminal.h"
 #include "tty/TtyTimers.h"
 #include "tty/TtyTray.h"
+#include "tty/WindowAnchor.h"
 #include "ui/Desktop.h"
 
 #include <functional>
@@ -65,12 +66,7 @@ private:
   const WindowCells& Cells(const TForm& form);
   void Collect(TControl& control, int parent, PixelBox place, WindowCells& cells,
                std::vector<LayoutItem>& items);
-  // Where a window stands on the screen, as a share of the room left beside and above it
-  // (0 flush with the left or top edge, 1 flush with the right or bottom one), so that it
-  // keeps its edge or corner when the terminal's size changes.
-  struct Anchor {
-    double x = 0, y = 0;
-  };
+  using Anchor = WindowAnchor;
   Anchor AnchorOf(const TForm& form);
   // The rows windows stand on: all but the tray line.
   int WorkRows() const;
