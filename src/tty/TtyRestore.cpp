@@ -22,7 +22,7 @@ int gFd = -1;
 // The modes of ours the terminal library does not know, as set by OwnModes.
 struct Sequence {
   char text[48] = {};
-  std::size_t length = 0;
+  volatile std::size_t length = 0;
 };
 Sequence gOn, gOff;
 // The terminal library's handler for SIGTSTP, which ours runs within; null while not taken over.
@@ -143,16 +143,20 @@ void Uninstall() {
   ::sigaction(SIGCONT, &gOld.at(slot), nullptr);
   if (gLibraryStop) ::sigaction(SIGTSTP, &gOldStop, nullptr);
   gLibraryStop = nullptr;
-  gOn = gOff = {};
+  gOn.length = 0;
+  gOff.length = 0;
   gFd = -1;
 }
 
 void OwnModes(std::string_view on, std::string_view off) {
+  // A handler that comes meanwhile writes nothing rather than half a sequence.
   auto keep = [](Sequence& sequence, std::string_view text) {
-    Sequence kept;
-    kept.length = std::min(text.size(), sizeof kept.text);
-    std::copy_n(text.data(), kept.length, kept.text);
-    sequence = kept;
+    sequence.length = 0;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    const std::size_t length = std::min(text.size(), sizeof sequence.text);
+    std::copy_n(text.data(), length, sequence.text);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    sequence.length = length;
   };
   keep(gOn, on);
   keep(gOff, off);

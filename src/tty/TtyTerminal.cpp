@@ -61,22 +61,22 @@ TtyTerminal::TtyTerminal() {
   // well and read here, so that presses right of column 223 are told too. Terminals without
   // it keep sending the old form, which ncurses reads.
   const char* mouseKey = ::tigetstr(const_cast<char*>("kmous"));
-  if (mouseKey && mouseKey != reinterpret_cast<char*>(-1) && std::string(mouseKey) == "\x1b[M" &&
-      ::define_key("\x1b[<", kSgrMouseStart) == OK)
-    FSgrMouse = true;
+  const bool sgrMouse = mouseKey && mouseKey != reinterpret_cast<char*>(-1) &&
+                        std::string(mouseKey) == "\x1b[M" &&
+                        ::define_key("\x1b[<", kSgrMouseStart) == OK;
   // Ctrl+Tab and Ctrl+Shift+Tab reach a program only as modified keys, asked for here.
-  FModifiedKeys = ModifiedKeysKnown(::termname(), std::getenv("TMUX"));
+  const bool modifiedKeys = ModifiedKeysKnown(::termname(), std::getenv("TMUX"));
   ::refresh();
-  std::string on, off;
-  if (FSgrMouse) {
+  std::string on;
+  if (sgrMouse) {
     on += "\x1b[?1006h";
-    off += "\x1b[?1006l";
+    FOwnModesOff += "\x1b[?1006l";
   }
-  if (FModifiedKeys) {
+  if (modifiedKeys) {
     on += kModifiedKeysOn;
-    off += kModifiedKeysOff;
+    FOwnModesOff += kModifiedKeysOff;
   }
-  TtyRestore::OwnModes(on, off);
+  TtyRestore::OwnModes(on, FOwnModesOff);
   Write(on);
 }
 
@@ -92,8 +92,9 @@ void TtyTerminal::FlowControlOff() {
 }
 
 TtyTerminal::~TtyTerminal() {
-  Write(std::string("\x1b]8;;\x1b\\\x1b[0m") + (FSgrMouse ? "\x1b[?1006l" : "") +
-        (FModifiedKeys ? kModifiedKeysOff : ""));
+  // Off for good: a stop from here on does not take them again.
+  TtyRestore::OwnModes({}, FOwnModesOff);
+  Write(std::string("\x1b]8;;\x1b\\\x1b[0m") + FOwnModesOff);
   ::mousemask(0, nullptr);
   if (FInput) ::delwin(FInput);
   // Without an alternate screen the windows would stay on the user's screen and in its

@@ -55,8 +55,9 @@ private:
   void FlowControlOff();
 
   screen* FScreen = nullptr;
-  bool FSgrMouse = false;
-  bool FModifiedKeys = false;
+  // The modes of ours the terminal library does not know (the SGR mouse form, modified keys),
+  // turned off.
+  std::string FOwnModesOff;
   _win_st* FInput = nullptr;
   ColorDepth FDepth = ColorDepth::Eight;
 };
