@@ -132,9 +132,9 @@ void QtDesktop::WaitAndDispatch() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     FUsersTurn = false;
   }
-  QtEventQueue::Event event = FEvents.Pop();
-  if (auto* closed = std::get_if<QtEventQueue::BoxClosed>(&event)) FBoxes.erase(closed->box);
-  if (FSink) QtEventQueue::Deliver(event, *FSink);
+  EventQueue::Event event = FEvents.Pop();
+  if (auto* closed = std::get_if<EventQueue::BoxClosed>(&event)) FBoxes.erase(closed->box);
+  if (FSink) EventQueue::Deliver(event, *FSink);
 }
 
 // --- controls ---
@@ -176,7 +176,7 @@ void QtDesktop::FocusMoved(QWidget* now) {
     TControl* control = it->second;
     TForm* form = control->ParentForm();
     if (form && form != control && form->ActiveControl() != control)
-      FEvents.Push(QtEventQueue::ControlFocused{control});
+      FEvents.Push(EventQueue::ControlFocused{control});
     return;
   }
 }
@@ -281,7 +281,7 @@ void QtDesktop::SettlePopups() {
       continue;
     }
     if (!it->second.chosen)
-      FEvents.Push(QtEventQueue::PopupDismissed{const_cast<TPopupMenu*>(it->first)});
+      FEvents.Push(EventQueue::PopupDismissed{const_cast<TPopupMenu*>(it->first)});
     it->second.menu->disconnect();
     it = FPopups.erase(it);
   }
@@ -295,7 +295,7 @@ void QtDesktop::StartTimer(TTimer& timer) {
     qtimer = std::make_unique<QTimer>();
     qtimer->setTimerType(Qt::CoarseTimer);
     QObject::connect(qtimer.get(), &QTimer::timeout,
-                     [this, &timer] { FEvents.Push(QtEventQueue::TimerFired{&timer}); });
+                     [this, &timer] { FEvents.Push(EventQueue::TimerFired{&timer}); });
   }
   qtimer->start(static_cast<int>(std::min<std::uint32_t>(timer.Interval(), INT_MAX)));
 }
@@ -328,7 +328,7 @@ int QtDesktop::OpenBox(const std::string& text, const std::string& caption, unsi
   // OK, Escape and the close box all finish the box; it stays ours until the report is
   // delivered.
   QObject::connect(box.get(), &QDialog::finished,
-                   [this, id] { FEvents.Push(QtEventQueue::BoxClosed{id}); });
+                   [this, id] { FEvents.Push(EventQueue::BoxClosed{id}); });
   box->show();
   FBoxes[id] = std::move(box);
   return id;

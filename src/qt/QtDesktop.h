@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qt/QtEventQueue.h"
 #include "qt/QtFrameProbe.h"
 #include "qt/QtKeyRouter.h"
 #include "qt/QtMenuActions.h"
@@ -10,6 +9,7 @@
 #include "qt/QtSessionWatch.h"
 #include "qt/QtTrayIcon.h"
 #include "ui/Desktop.h"
+#include "ui/EventQueue.h"
 
 #include <memory>
 #include <unordered_map>
@@ -77,7 +77,7 @@ private:
 
   DesktopSink* FSink = nullptr;
   QtSessionWatch FSession;
-  QtEventQueue FEvents;
+  EventQueue FEvents;
   QtFrameProbe FFrames;
   QtMenuActions FMenus{FEvents};
   QtPeerContext FContext{FEvents, FMenus, FFrames};

@@ -2,13 +2,13 @@
 
 #include "qt/QtAboveState.h"
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
 #include "qt/QtFrameProbe.h"
 #include "qt/QtMenuActions.h"
 #include "qt/QtMotifHints.h"
 #include "qt/QtOwner.h"
 #include "qt/QtSwayIpc.h"
 #include "qt/QtWindowFlags.h"
+#include "ui/EventQueue.h"
 #include "ui/Form.h"
 #include "ui/MainMenu.h"
 
@@ -216,7 +216,7 @@ void QtFormWindow::PlaceUnderSway() {
     FContext.frames.Observed(FForm.BorderStyle(), *frame);
     FPlacedFrame = learnt;
     if (left != FForm.Left() || top != FForm.Top())
-      FContext.events.Push(QtEventQueue::FormMoved{&FForm, left, top});
+      FContext.events.Push(EventQueue::FormMoved{&FForm, left, top});
   }
   QtSwayIpc::Move(winId(), left, top);
 }
@@ -226,7 +226,7 @@ void QtFormWindow::closeEvent(QCloseEvent* event) {
   // A disabled window (a modal one is up) takes no input. A window without a close box is
   // left only through its own buttons, though the window manager may offer to close it.
   if (FForm.Visible() && FForm.Enabled() && windowFlags().testFlag(Qt::WindowCloseButtonHint))
-    FContext.events.Push(QtEventQueue::CloseRequested{&FForm});
+    FContext.events.Push(EventQueue::CloseRequested{&FForm});
 }
 
 void QtFormWindow::moveEvent(QMoveEvent* event) {
@@ -239,12 +239,12 @@ void QtFormWindow::moveEvent(QMoveEvent* event) {
     if (!FSwayPlaced) return;
     const QPoint corner = geometry().topLeft() - QPoint(FPlacedFrame.left(), FPlacedFrame.top());
     if (corner.x() != FForm.Left() || corner.y() != FForm.Top())
-      FContext.events.Push(QtEventQueue::FormMoved{&FForm, corner.x(), corner.y()});
+      FContext.events.Push(EventQueue::FormMoved{&FForm, corner.x(), corner.y()});
     return;
   }
   const QPoint corner = frameGeometry().topLeft();
   if (corner.x() != FForm.Left() || corner.y() != FForm.Top())
-    FContext.events.Push(QtEventQueue::FormMoved{&FForm, corner.x(), corner.y()});
+    FContext.events.Push(EventQueue::FormMoved{&FForm, corner.x(), corner.y()});
 }
 
 void QtFormWindow::changeEvent(QEvent* event) {
@@ -257,7 +257,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
     // in its normal state when shown; a refused minimise is undone at once, also on a window
     // without a minimise box that the window manager minimised all the same.
     if (FForm.Visible() && FForm.Enabled() && windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
-      FContext.events.Push(QtEventQueue::MinimizeRequested{});
+      FContext.events.Push(EventQueue::MinimizeRequested{});
     else
       setWindowState(windowState() & ~Qt::WindowMinimized);
   }

@@ -80,7 +80,7 @@ TtyDesktop::~TtyDesktop() = default;
 void TtyDesktop::WaitAndDispatch() {
   for (;;) {
     if (TtyRestore::EndRequested() || FHungUp) throw SessionEnd();
-    if (!FEvents.Empty()) return FEvents.DeliverOne(FSink);
+    if (!FEvents.Empty()) return Deliver(FEvents.Pop());
     if (FDirty) Render();
     // A descriptor of -1 is passed over by poll.
     pollfd fds[3] = {
@@ -102,8 +102,17 @@ void TtyDesktop::WaitAndDispatch() {
       while (std::optional<TtyInput> input = FTerminal->Read())
         Handle(*input);
     for (TTimer* timer : FTimers.Due(TtyTimers::Now()))
-      FEvents.PushTimer(*timer);
+      FEvents.Push(EventQueue::TimerFired{timer});
   }
+}
+
+void TtyDesktop::Deliver(const EventQueue::Event& event) {
+  if (!FSink) return;
+  EventQueue::Deliver(event, *FSink);
+  // The move set the window's bounds, which forgot its anchor; a dragged window keeps the
+  // share it was let go at rather than one rounded from pixels.
+  if (auto* moved = std::get_if<EventQueue::FormMoved>(&event))
+    if (auto dragged = FDragged.extract(moved->form)) FAnchors[moved->form] = dragged.mapped();
 }
 
 // --- controls ---
@@ -123,7 +132,10 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
     break;
   case Change::Destroyed:
     DestroyPeer(control);
-    if (form) FAnchors.erase(form);
+    if (form) {
+      FAnchors.erase(form);
+      FDragged.erase(form);
+    }
     if (FSelected == &control) FSelected = nullptr;
     break;
   case Change::Bounds:

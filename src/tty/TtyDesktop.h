@@ -4,7 +4,6 @@
 #include "tty/CellLayout.h"
 #include "tty/ScreenWriter.h"
 #include "tty/TtyBoxes.h"
-#include "tty/TtyEventQueue.h"
 #include "tty/TtyMenus.h"
 #include "tty/TtyPeerFactory.h"
 #include "tty/TtyStderr.h"
@@ -12,6 +11,7 @@
 #include "tty/TtyTimers.h"
 #include "tty/TtyTray.h"
 #include "ui/Desktop.h"
+#include "ui/EventQueue.h"
 
 #include <functional>
 #include <memory>
@@ -101,6 +101,7 @@ private:
   // A window dragged by its caption line moves where the button is let go.
   void EndDrag(const TtyMouse& mouse);
   void PushKey(TForm& form, TKey key);
+  void Deliver(const EventQueue::Event& event);
   // Typing, for the window's focused control.
   void PushTyping(TForm& form, TUserInput input);
 
@@ -117,7 +118,9 @@ private:
   // Laid out when first drawn after a change of their design, texts or the terminal's size.
   std::unordered_map<const TForm*, WindowCells> FLayouts;
   std::unordered_map<const TForm*, Anchor> FAnchors;
-  TtyEventQueue FEvents;
+  // Windows dragged whose move the program has not heard of yet, and where they were let go.
+  std::unordered_map<const TForm*, Anchor> FDragged;
+  EventQueue FEvents;
   TtyTimers FTimers;
   TtyMenus FMenus;
   TtyBoxes FBoxes;

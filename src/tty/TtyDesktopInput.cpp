@@ -49,17 +49,12 @@ void TtyDesktop::HandleKey(const TtyKey& key) {
 }
 
 void TtyDesktop::PushKey(TForm& form, TKey key) {
-  TForm* target = &form;
-  FEvents.Push(target, [target, key](DesktopSink& sink) { sink.KeyPressed(*target, key); });
+  FEvents.Push(EventQueue::KeyPressed{&form, key});
 }
 
 void TtyDesktop::PushTyping(TForm& form, TUserInput input) {
   // To the control focused at delivery, whose model decides what typing does to it.
-  TForm* target = &form;
-  FEvents.Push(target, [target, input](DesktopSink& sink) {
-    if (TControl* focus = target->ActiveControl(); focus && focus->CanFocus())
-      sink.ControlInput(*focus, input);
-  });
+  FEvents.Push(EventQueue::FocusInput{&form, std::move(input)});
 }
 
 void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
@@ -97,12 +92,10 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
     }
     return;
   case K::Minimize:
-    if (UserMayMinimize(form))
-      FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
+    if (UserMayMinimize(form)) FEvents.Push(EventQueue::MinimizeRequested{target});
     return;
   case K::Close:
-    if (UserMayClose(form))
-      FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
+    if (UserMayClose(form)) FEvents.Push(EventQueue::CloseRequested{target});
     return;
   default:
     return;
@@ -134,9 +127,9 @@ void TtyDesktop::WindowMouse(TForm& form, const TtyMouse& mouse) {
   if (mouse.button == TtyMouse::Button::Left) {
     Raise(form);
     if (TtyFormPeer::CloseCells(form, outer).Contains(mouse.col, mouse.row))
-      return FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
+      return FEvents.Push(EventQueue::CloseRequested{target});
     if (TtyFormPeer::MinimizeCells(form, outer).Contains(mouse.col, mouse.row))
-      return FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
+      return FEvents.Push(EventQueue::MinimizeRequested{target});
     if (mouse.row == outer.row && UserMayMove(form)) {
       FDrag = Drag{&form, mouse.col, mouse.row};
       return;
@@ -184,11 +177,10 @@ void TtyDesktop::EndDrag(const TtyMouse& mouse) {
   const Anchor anchor{roomCols > 0 ? static_cast<double>(col) / roomCols : 0.0,
                       roomRows > 0 ? static_cast<double>(row) / roomRows : 0.0};
   TForm* target = drag.form;
-  // The program hears of the same share of its screen; the window stands where it was let go.
-  FEvents.Push(target, [this, target, anchor](DesktopSink& sink) {
-    const int left = static_cast<int>(std::lround(anchor.x * (ScreenWidth() - target->Width())));
-    const int top = static_cast<int>(std::lround(anchor.y * (ScreenHeight() - target->Height())));
-    sink.FormMoved(*target, std::max(0, left), std::max(0, top));
-    FAnchors[target] = anchor;
-  });
+  // The program hears of the same share of its screen; the window stands where it was let go
+  // (Deliver keeps the anchor once the move is heard of).
+  const int left = static_cast<int>(std::lround(anchor.x * (ScreenWidth() - target->Width())));
+  const int top = static_cast<int>(std::lround(anchor.y * (ScreenHeight() - target->Height())));
+  FDragged[target] = anchor;
+  FEvents.Push(EventQueue::FormMoved{target, std::max(0, left), std::max(0, top)});
 }
