@@ -3,52 +3,18 @@
 #include "base/Exception.h"
 #include "qt/ProgramIcon.h"
 #include "qt/QtAccessibleFactory.h"
-#include "qt/QtButton.h"
-#include "qt/QtCheckBox.h"
-#include "qt/QtComboBox.h"
 #include "qt/QtConvert.h"
-#include "qt/QtEdit.h"
 #include "qt/QtFocusStyle.h"
 #include "qt/QtFormWindow.h"
-#include "qt/QtGaugeWidget.h"
-#include "qt/QtGroupBox.h"
-#include "qt/QtLabel.h"
-#include "qt/QtMemo.h"
 #include "qt/QtMessageBox.h"
-#include "qt/QtPageControl.h"
-#include "qt/QtPanel.h"
-#include "qt/QtProgressBar.h"
-#include "qt/QtPushToggle.h"
-#include "qt/QtRadioButton.h"
-#include "qt/QtRadioGroup.h"
-#include "qt/QtTabSheet.h"
-#include "qt/QtTrackBar.h"
 #include "qt/QtTrayIcon.h"
-#include "qt/QtUpDown.h"
-#include "qt/QtUrlLabel.h"
 #include "ui/BoxIcon.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/ComboBox.h"
-#include "ui/Edit.h"
 #include "ui/Form.h"
-#include "ui/Gauge.h"
-#include "ui/GroupBox.h"
-#include "ui/Label.h"
 #include "ui/MainMenu.h"
-#include "ui/Memo.h"
 #include "ui/MenuItem.h"
-#include "ui/PageControl.h"
-#include "ui/Panel.h"
 #include "ui/PopupMenu.h"
-#include "ui/ProgressBar.h"
-#include "ui/RadioButton.h"
-#include "ui/RadioGroup.h"
 #include "ui/Timer.h"
-#include "ui/TrackBar.h"
 #include "ui/TrayIcon.h"
-#include "ui/UpDown.h"
-#include "ui/UrlLabel.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -71,27 +37,6 @@ QtDesktop::QtDesktop() {
   QApplication::setFont(ToQFont(TFont{}));
   InstallAccessibleFactory();
   QtFocusStyle::Install();
-  // One line per control kind; a derived kind before its base.
-  FFactory.Register<TForm, QtFormWindow>();
-  FFactory.Register<TUrlLabel, QtUrlLabel>();
-  FFactory.Register<TLabel, QtLabel>();
-  FFactory.Register<TButton, QtButton>();
-  FFactory.Register<TGauge, QtGaugeWidget>();
-  FFactory.Register<TProgressBar, QtProgressBar>();
-  FFactory.Register<TPanel, QtPanel>();
-  FFactory.Register<TGroupBox, QtGroupBox>();
-  FFactory.Register<TPageControl, QtPageControl>();
-  FFactory.Register<TTabSheet, QtTabSheet>();
-  FFactory.Register<TTrackBar, QtTrackBar>();
-  FFactory.Register<TUpDown, QtUpDown>();
-  FFactory.Register<TEdit, QtEdit>();
-  FFactory.Register<TCheckBox95, QtPushToggle>();
-  FFactory.Register<TCheckBox, QtCheckBox>();
-  FFactory.Register<TRadioButton95, QtPushToggle>();
-  FFactory.Register<TRadioButton, QtRadioButton>();
-  FFactory.Register<TRadioGroup, QtRadioGroup>();
-  FFactory.Register<TComboBox, QtComboBox>();
-  FFactory.Register<TMemo, QtMemo>();
   qApp->installEventFilter(&FKeys);
   QObject::connect(qApp, &QApplication::focusChanged, &FKeys,
                    [this](QWidget*, QWidget* now) { FocusMoved(now); });
@@ -190,7 +135,7 @@ void QtDesktop::CreatePeer(TControl& control) {
   } else if (!dynamic_cast<TForm*>(&control)) {
     return; // only a form stands alone on the screen
   }
-  std::unique_ptr<QtPeer> peer = FFactory.Make(control, parent, FContext);
+  std::unique_ptr<QtPeer> peer = MakeQtPeer(control, parent, FContext);
   QtPeer& made = *peer;
   FControls[&made.Widget()] = &control;
   FPeers[&control] = std::move(peer);

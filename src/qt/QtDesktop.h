@@ -81,7 +81,6 @@ private:
   QtFrameProbe FFrames;
   QtMenuActions FMenus{FEvents};
   QtPeerContext FContext{FEvents, FMenus, FFrames};
-  QtPeerFactory FFactory;
   QtKeyRouter FKeys{FEvents};
   std::unordered_map<const TControl*, std::unique_ptr<QtPeer>> FPeers;
   std::unordered_map<const QWidget*, TControl*> FControls;

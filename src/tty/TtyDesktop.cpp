@@ -2,36 +2,16 @@
 
 #include "base/Exception.h"
 #include "tty/CellText.h"
-#include "tty/TtyButton.h"
-#include "tty/TtyCheckBox.h"
-#include "tty/TtyComboBox.h"
 #include "tty/TtyContinue.h"
-#include "tty/TtyEdit.h"
 #include "tty/TtyFormPeer.h"
-#include "tty/TtyGauge.h"
-#include "tty/TtyGroupBox.h"
 #include "tty/TtyHangUp.h"
-#include "tty/TtyLabel.h"
 #include "tty/TtyLinks.h"
-#include "tty/TtyMemo.h"
-#include "tty/TtyPageControl.h"
-#include "tty/TtyPanel.h"
-#include "tty/TtyProgressBar.h"
-#include "tty/TtyPushToggle.h"
-#include "tty/TtyRadioButton.h"
-#include "tty/TtyRadioGroup.h"
 #include "tty/TtyRestore.h"
 #include "tty/TtyStacking.h"
-#include "tty/TtyTabSheet.h"
-#include "tty/TtyTrackBar.h"
-#include "tty/TtyUpDown.h"
-#include "tty/TtyUrlLabel.h"
-#include "ui/CheckBox.h"
 #include "ui/Edit.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
-#include "ui/RadioButton.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 
@@ -49,29 +29,7 @@ const CellStyle kBackground{clGray, clBlack};
 
 TtyDesktop::TtyDesktop()
     : FTerminal(std::make_unique<TtyTerminal>()), FWriter(FTerminal->Depth()),
-      FHyperlinks(!HaveDisplay()) {
-  // One line per control kind; a derived kind before its base.
-  FFactory.Register<TForm, TtyFormPeer>();
-  FFactory.Register<TUrlLabel, TtyUrlLabel>();
-  FFactory.Register<TLabel, TtyLabel>();
-  FFactory.Register<TButton, TtyButton>();
-  FFactory.Register<TGauge, TtyGauge>();
-  FFactory.Register<TProgressBar, TtyProgressBar>();
-  FFactory.Register<TPanel, TtyPanel>();
-  FFactory.Register<TGroupBox, TtyGroupBox>();
-  FFactory.Register<TPageControl, TtyPageControl>();
-  FFactory.Register<TTabSheet, TtyTabSheet>();
-  FFactory.Register<TTrackBar, TtyTrackBar>();
-  FFactory.Register<TUpDown, TtyUpDown>();
-  FFactory.Register<TEdit, TtyEdit>();
-  FFactory.Register<TCheckBox95, TtyPushToggle>();
-  FFactory.Register<TCheckBox, TtyCheckBox>();
-  FFactory.Register<TRadioButton95, TtyPushToggle>();
-  FFactory.Register<TRadioButton, TtyRadioButton>();
-  FFactory.Register<TRadioGroup, TtyRadioGroup>();
-  FFactory.Register<TComboBox, TtyComboBox>();
-  FFactory.Register<TMemo, TtyMemo>();
-}
+      FHyperlinks(!HaveDisplay()) {}
 
 TtyDesktop::~TtyDesktop() = default;
 
@@ -161,7 +119,7 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
 void TtyDesktop::CreatePeer(TControl& control) {
   auto* form = dynamic_cast<TForm*>(&control);
   if (control.Parent() ? !FPeers.count(control.Parent()) : !form) return;
-  FPeers[&control] = FFactory.Make(control);
+  FPeers[&control] = MakeTtyPeer(control);
   if (form) FWindows.push_back(form);
   for (TControl* child : control.Controls())
     CreatePeer(*child);

@@ -111,7 +111,6 @@ private:
   std::unique_ptr<TtyTerminal> FTerminal;
   ScreenWriter FWriter;
   CellGrid FGrid;
-  TtyPeerFactory FFactory;
   std::unordered_map<const TControl*, std::unique_ptr<TtyPeer>> FPeers;
   // The windows with a peer, bottom first.
   std::vector<TForm*> FWindows;
