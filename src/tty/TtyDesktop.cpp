@@ -8,7 +8,6 @@
 #include "tty/TtyLinks.h"
 #include "tty/TtyRestore.h"
 #include "tty/TtyStacking.h"
-#include "ui/Edit.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
@@ -94,7 +93,6 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
       FAnchors.erase(form);
       FDragged.erase(form);
     }
-    if (FSelected == &control) FSelected = nullptr;
     break;
   case Change::Bounds:
     // The program placed the window anew.
@@ -106,10 +104,6 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
     break;
   case Change::Activate:
     if (form) Raise(*form);
-    break;
-  case Change::Focus:
-    // The focus moved by Tab into an edit selects its text, as on the other desktops.
-    FSelected = form && FTabbed ? dynamic_cast<TEdit*>(form->ActiveControl()) : nullptr;
     break;
   default:
     break;
@@ -329,9 +323,7 @@ void TtyDesktop::Render() {
     Walk(*form, [&](TControl& control, TtyPeer& drawn, CellRect box, CellRect clip) {
       const bool focused = keys && form->ActiveControl() == &control;
       if (focused && !clip.Empty()) caret = clip;
-      const bool selected = focused && FSelected == &control;
-      drawn.Draw(
-          TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors(), selected, fewColors});
+      drawn.Draw(TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors(), fewColors});
     });
   }
   FBoxes.Draw(FGrid);

@@ -19,8 +19,6 @@
 #include <unordered_map>
 #include <vector>
 
-class TEdit;
-
 // The desktop in a character terminal: every window a framed box of cells (a cell is 8 x 16
 // pixels of the designs), stacked in order, with the tray on the bottom line. Input and timers
 // wait in one poll on the terminal, so a program that waits costs nothing; each call of
@@ -129,9 +127,6 @@ private:
     int col, row;
   };
   std::optional<Drag> FDrag;
-  // The edit whose text is selected, and whether the last key was Tab or Shift+Tab.
-  TEdit* FSelected = nullptr;
-  bool FTabbed = false;
   bool FHyperlinks = false;
   bool FDirty = true;
   bool FHungUp = false;

@@ -2,7 +2,6 @@
 
 #include "tty/CellText.h"
 #include "tty/TtyFormPeer.h"
-#include "ui/Edit.h"
 #include "ui/Label.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
@@ -59,26 +58,18 @@ void TtyDesktop::PushTyping(TForm& form, TUserInput input) {
 
 void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
   using K = TtyKey::Kind;
-  auto* edit = dynamic_cast<TEdit*>(form.ActiveControl());
-  if (edit && edit->ReadOnly()) edit = nullptr;
   TForm* target = &form;
-  // Typing or Backspace into a selected text replaces it; any other key ends the selection.
-  const bool replace = edit && FSelected == edit;
-  FSelected = nullptr;
-  FTabbed = key.kind == K::Key && (key.key == TKey::Tab || key.key == TKey::BackTab);
+  // The focused control's model decides what a key or typing does to it.
   switch (key.kind) {
   case K::Key:
-    if (edit && key.key == TKey::Space) return PushTyping(form, TUserInput::Type(" ", replace));
-    // The edit keeps its cursor keys, as on the other desktops.
-    if (edit && EditKeeps(key.key)) return;
     return PushKey(form, key.key);
   case K::Char: {
     std::string typed;
     AppendUtf8(typed, key.code);
-    return PushTyping(form, TUserInput::Type(typed, replace));
+    return PushTyping(form, TUserInput::Type(typed));
   }
   case K::Backspace:
-    return PushTyping(form, replace ? TUserInput::Text({}) : TUserInput::Erase());
+    return PushTyping(form, TUserInput::Erase());
   case K::Menu:
     if (!BarCells(form).Empty()) FMenus.OpenBar(form, 0);
     return;
@@ -103,7 +94,6 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
 }
 
 void TtyDesktop::HandleMouse(const TtyMouse& mouse) {
-  FTabbed = false;
   if (mouse.button == TtyMouse::Button::LeftRelease) return EndDrag(mouse);
   FDrag.reset();
   if (FMenus.Open() && FMenus.Mouse(mouse, FEvents)) return;
