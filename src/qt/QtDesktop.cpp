@@ -56,7 +56,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -93,6 +92,10 @@ QtDesktop::QtDesktop() {
   FFactory.Register<TComboBox, QtComboBox>();
   FFactory.Register<TMemo, QtMemo>();
   qApp->installEventFilter(&FKeys);
+  FWorkArea.OnMoved([this](const QRect& before, const QRect& now) {
+    for (QtFormWindow* window : FWindows)
+      window->WorkAreaMoved(before, now);
+  });
   QObject::connect(qApp, &QApplication::focusChanged, &FKeys,
                    [this](QWidget*, QWidget* now) { FocusMoved(now); });
 }
@@ -374,14 +377,13 @@ void QtDesktop::TaskbarEntry(bool shown, const std::string&) {
   // captions the program sets.
 }
 
+// The work area, not the whole screen: the design's corners are then clear of the panels.
 int QtDesktop::ScreenWidth() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().width() : 0;
+  return FWorkArea.Area().width();
 }
 
 int QtDesktop::ScreenHeight() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().height() : 0;
+  return FWorkArea.Area().height();
 }
 
 void QtDesktop::OpenLink(const std::string& target) {
