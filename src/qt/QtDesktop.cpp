@@ -38,6 +38,7 @@
 #include "ui/MainMenu.h"
 #include "ui/Memo.h"
 #include "ui/MenuItem.h"
+#include "ui/OpenerFailure.h"
 #include "ui/PageControl.h"
 #include "ui/Panel.h"
 #include "ui/PopupMenu.h"
@@ -60,7 +61,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 QtDesktop::QtDesktop() {
   QApplication::setWindowIcon(ProgramIcon());
@@ -389,6 +389,5 @@ int QtDesktop::ScreenHeight() {
 void QtDesktop::OpenLink(const std::string& target) {
   // As one argument, never through a shell. A missing opener is said once, not kept silent.
   if (!QProcess::startDetached(QStringLiteral("xdg-open"), {ToQString(target)}))
-    std::fprintf(stderr, "velmora: cannot open %s: xdg-open could not be started\n",
-                 target.c_str());
+    SayOpenerFailed(target);
 }

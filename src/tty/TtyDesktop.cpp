@@ -30,6 +30,7 @@
 #include "ui/Edit.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
+#include "ui/OpenerFailure.h"
 #include "ui/PopupMenu.h"
 #include "ui/RadioButton.h"
 #include "ui/RoomShare.h"
@@ -443,7 +444,10 @@ void TtyDesktop::TaskbarEntry(bool shown, const std::string&) {
 
 void TtyDesktop::OpenLink(const std::string& target) {
   FDirty = true;
-  if (!FHyperlinks) return OpenWithDesktop(target);
+  if (!FHyperlinks) {
+    if (!OpenWithDesktop(target)) SayOpenerFailed(target);
+    return;
+  }
   // No display to open it on: the terminal can, through the hyperlink on the bottom line.
   FTray.SetNote("Link: " + target, target);
 }
