@@ -12,6 +12,7 @@
 #include "ui/Form.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
+#include "ui/OpenerFailure.h"
 #include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
@@ -22,12 +23,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 QtDesktop::QtDesktop() {
   QApplication::setWindowIcon(ProgramIcon());
@@ -38,6 +37,10 @@ QtDesktop::QtDesktop() {
   InstallAccessibleFactory();
   QtFocusStyle::Install();
   qApp->installEventFilter(&FKeys);
+  FWorkArea.OnMoved([this](const QRect& before, const QRect& now) {
+    for (QtFormWindow* window : FWindows)
+      window->WorkAreaMoved(before, now);
+  });
   QObject::connect(qApp, &QApplication::focusChanged, &FKeys,
                    [this](QWidget*, QWidget* now) { FocusMoved(now); });
 }
@@ -319,19 +322,17 @@ void QtDesktop::TaskbarEntry(bool shown, const std::string&) {
   // captions the program sets.
 }
 
+// The work area, not the whole screen: the design's corners are then clear of the panels.
 int QtDesktop::ScreenWidth() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().width() : 0;
+  return FWorkArea.Area().width();
 }
 
 int QtDesktop::ScreenHeight() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().height() : 0;
+  return FWorkArea.Area().height();
 }
 
 void QtDesktop::OpenLink(const std::string& target) {
   // As one argument, never through a shell. A missing opener is said once, not kept silent.
   if (!QProcess::startDetached(QStringLiteral("xdg-open"), {ToQString(target)}))
-    std::fprintf(stderr, "velmora: cannot open %s: xdg-open could not be started\n",
-                 target.c_str());
+    SayOpenerFailed(target);
 }

@@ -8,6 +8,7 @@
 #include "qt/QtPeerFactory.h"
 #include "qt/QtSessionWatch.h"
 #include "qt/QtTrayIcon.h"
+#include "qt/QtWorkArea.h"
 #include "ui/Desktop.h"
 #include "ui/EventQueue.h"
 
@@ -80,7 +81,8 @@ private:
   EventQueue FEvents;
   QtFrameProbe FFrames;
   QtMenuActions FMenus{FEvents};
-  QtPeerContext FContext{FEvents, FMenus, FFrames};
+  QtWorkArea FWorkArea;
+  QtPeerContext FContext{FEvents, FMenus, FFrames, FWorkArea};
   QtKeyRouter FKeys{FEvents};
   std::unordered_map<const TControl*, std::unique_ptr<QtPeer>> FPeers;
   std::unordered_map<const QWidget*, TControl*> FControls;

@@ -10,13 +10,14 @@
 #include "tty/TtyStacking.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
+#include "ui/OpenerFailure.h"
 #include "ui/PopupMenu.h"
+#include "ui/RoomShare.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <poll.h>
 #include <unistd.h>
 
@@ -226,11 +227,8 @@ const TtyDesktop::WindowCells& TtyDesktop::Cells(const TForm& form) {
 TtyDesktop::Anchor TtyDesktop::AnchorOf(const TForm& form) {
   if (auto it = FAnchors.find(&form); it != FAnchors.end()) return it->second;
   // From where the program put the window on the screen it was told of.
-  auto share = [](int at, int room) {
-    return room > 0 ? std::clamp(static_cast<double>(at) / room, 0.0, 1.0) : 0.0;
-  };
-  const Anchor anchor{share(form.Left(), ScreenWidth() - form.Width()),
-                      share(form.Top(), ScreenHeight() - form.Height())};
+  const Anchor anchor{ShareOfRoom(form.Left(), ScreenWidth() - form.Width()),
+                      ShareOfRoom(form.Top(), ScreenHeight() - form.Height())};
   FAnchors[&form] = anchor;
   return anchor;
 }
@@ -241,8 +239,8 @@ CellRect TtyDesktop::Outer(const TForm& form) {
   const int cols = cells.layout.cols + frame, rows = cells.layout.rows + frame + cells.barRows;
   // A window larger than the screen shows its top-left corner, caption first.
   const Anchor anchor = AnchorOf(form);
-  const int col = static_cast<int>(std::lround(anchor.x * std::max(0, FTerminal->Cols() - cols)));
-  const int row = static_cast<int>(std::lround(anchor.y * std::max(0, WorkRows() - rows)));
+  const int col = AtShare(anchor.x, FTerminal->Cols() - cols);
+  const int row = AtShare(anchor.y, WorkRows() - rows);
   return {col, row, cols, rows};
 }
 
@@ -408,7 +406,10 @@ void TtyDesktop::TaskbarEntry(bool shown, const std::string&) {
 
 void TtyDesktop::OpenLink(const std::string& target) {
   FDirty = true;
-  if (!FHyperlinks) return OpenWithDesktop(target);
+  if (!FHyperlinks) {
+    if (!OpenWithDesktop(target)) SayOpenerFailed(target);
+    return;
+  }
   // No display to open it on: the terminal can, through the hyperlink on the bottom line.
   FTray.SetNote("Link: " + target, target);
 }

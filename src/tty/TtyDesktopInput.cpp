@@ -5,10 +5,10 @@
 #include "ui/Label.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
+#include "ui/RoomShare.h"
 #include "ui/WindowRules.h"
 
 #include <algorithm>
-#include <cmath>
 
 // The user's keys and mouse presses, routed as the layer expects them: to an open menu or box
 // first, then to the window on top.
@@ -169,8 +169,7 @@ void TtyDesktop::EndDrag(const TtyMouse& mouse) {
   TForm* target = drag.form;
   // The program hears of the same share of its screen; the window stands where it was let go
   // (Deliver keeps the anchor once the move is heard of).
-  const int left = static_cast<int>(std::lround(anchor.x * (ScreenWidth() - target->Width())));
-  const int top = static_cast<int>(std::lround(anchor.y * (ScreenHeight() - target->Height())));
   FDragged[target] = anchor;
-  FEvents.Push(EventQueue::FormMoved{target, std::max(0, left), std::max(0, top)});
+  FEvents.Push(EventQueue::FormMoved{target, AtShare(anchor.x, ScreenWidth() - target->Width()),
+                                     AtShare(anchor.y, ScreenHeight() - target->Height())});
 }
