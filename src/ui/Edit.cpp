@@ -35,6 +35,7 @@ void TEdit::SetReadOnly(bool value) {
 }
 
 bool TEdit::UserInput(const TUserInput& input) {
+  // A click keeps the selection; any other input ends it, typing and Backspace in its place.
   const bool replace = std::exchange(FSelected, FSelected && input.kind == TUserInput::Kind::Click);
   switch (input.kind) {
   case TUserInput::Kind::Click:
