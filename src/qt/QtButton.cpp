@@ -1,13 +1,13 @@
 #include "qt/QtButton.h"
 
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
 #include "ui/Button.h"
+#include "ui/EventQueue.h"
 
 QtButton::QtButton(TButton& button, QWidget* parent, QtPeerContext& context)
     : QPushButton(parent), FButton(button) {
   connect(this, &QPushButton::clicked, [&events = context.events, &button] {
-    events.Push(QtEventQueue::ControlClicked{&button});
+    events.Push(EventQueue::ControlClicked{&button});
   });
 }
 

@@ -1,8 +1,8 @@
 #include "qt/QtCheckBox.h"
 
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
 #include "ui/CheckBox.h"
+#include "ui/EventQueue.h"
 
 #include <QSignalBlocker>
 
@@ -10,7 +10,7 @@ QtCheckBox::QtCheckBox(TCheckBox& box, QWidget* parent, QtPeerContext& context)
     : QCheckBox(parent), FBox(box), FDefaultPalette(palette()) {
   setTristate(true);
   connect(this, &QCheckBox::clicked, [this, &events = context.events] {
-    events.Push(QtEventQueue::ControlClicked{&FBox});
+    events.Push(EventQueue::ControlClicked{&FBox});
     Apply(Change::Value);
   });
 }

@@ -1,8 +1,8 @@
 #include "qt/QtComboBox.h"
 
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
 #include "ui/ComboBox.h"
+#include "ui/EventQueue.h"
 
 #include <QSignalBlocker>
 
@@ -10,7 +10,7 @@ QtComboBox::QtComboBox(TComboBox& box, QWidget* parent, QtPeerContext& context)
     : QComboBox(parent), FBox(box), FDefaultPalette(palette()) {
   // activated is the user's alone, also for a choice by key.
   connect(this, &QComboBox::activated, [this, &events = context.events](int index) {
-    events.Push(QtEventQueue::ControlInput{&FBox, TUserInput::Select(index)});
+    events.Push(EventQueue::ControlInput{&FBox, TUserInput::Select(index)});
     Apply(Change::Value);
   });
 }

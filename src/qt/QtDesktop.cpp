@@ -3,52 +3,19 @@
 #include "base/Exception.h"
 #include "qt/ProgramIcon.h"
 #include "qt/QtAccessibleFactory.h"
-#include "qt/QtButton.h"
-#include "qt/QtCheckBox.h"
-#include "qt/QtComboBox.h"
 #include "qt/QtConvert.h"
-#include "qt/QtEdit.h"
 #include "qt/QtFocusStyle.h"
 #include "qt/QtFormWindow.h"
-#include "qt/QtGaugeWidget.h"
-#include "qt/QtGroupBox.h"
-#include "qt/QtLabel.h"
-#include "qt/QtMemo.h"
 #include "qt/QtMessageBox.h"
-#include "qt/QtPageControl.h"
-#include "qt/QtPanel.h"
-#include "qt/QtProgressBar.h"
-#include "qt/QtPushToggle.h"
-#include "qt/QtRadioButton.h"
-#include "qt/QtRadioGroup.h"
-#include "qt/QtTabSheet.h"
-#include "qt/QtTrackBar.h"
 #include "qt/QtTrayIcon.h"
-#include "qt/QtUpDown.h"
-#include "qt/QtUrlLabel.h"
 #include "ui/BoxIcon.h"
-#include "ui/Button.h"
-#include "ui/CheckBox.h"
-#include "ui/ComboBox.h"
-#include "ui/Edit.h"
 #include "ui/Form.h"
-#include "ui/Gauge.h"
-#include "ui/GroupBox.h"
-#include "ui/Label.h"
 #include "ui/MainMenu.h"
-#include "ui/Memo.h"
 #include "ui/MenuItem.h"
-#include "ui/PageControl.h"
-#include "ui/Panel.h"
+#include "ui/OpenerFailure.h"
 #include "ui/PopupMenu.h"
-#include "ui/ProgressBar.h"
-#include "ui/RadioButton.h"
-#include "ui/RadioGroup.h"
 #include "ui/Timer.h"
-#include "ui/TrackBar.h"
 #include "ui/TrayIcon.h"
-#include "ui/UpDown.h"
-#include "ui/UrlLabel.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -56,12 +23,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 QtDesktop::QtDesktop() {
   QApplication::setWindowIcon(ProgramIcon());
@@ -71,28 +36,11 @@ QtDesktop::QtDesktop() {
   QApplication::setFont(ToQFont(TFont{}));
   InstallAccessibleFactory();
   QtFocusStyle::Install();
-  // One line per control kind; a derived kind before its base.
-  FFactory.Register<TForm, QtFormWindow>();
-  FFactory.Register<TUrlLabel, QtUrlLabel>();
-  FFactory.Register<TLabel, QtLabel>();
-  FFactory.Register<TButton, QtButton>();
-  FFactory.Register<TGauge, QtGaugeWidget>();
-  FFactory.Register<TProgressBar, QtProgressBar>();
-  FFactory.Register<TPanel, QtPanel>();
-  FFactory.Register<TGroupBox, QtGroupBox>();
-  FFactory.Register<TPageControl, QtPageControl>();
-  FFactory.Register<TTabSheet, QtTabSheet>();
-  FFactory.Register<TTrackBar, QtTrackBar>();
-  FFactory.Register<TUpDown, QtUpDown>();
-  FFactory.Register<TEdit, QtEdit>();
-  FFactory.Register<TCheckBox95, QtPushToggle>();
-  FFactory.Register<TCheckBox, QtCheckBox>();
-  FFactory.Register<TRadioButton95, QtPushToggle>();
-  FFactory.Register<TRadioButton, QtRadioButton>();
-  FFactory.Register<TRadioGroup, QtRadioGroup>();
-  FFactory.Register<TComboBox, QtComboBox>();
-  FFactory.Register<TMemo, QtMemo>();
   qApp->installEventFilter(&FKeys);
+  FWorkArea.OnMoved([this](const QRect& before, const QRect& now) {
+    for (QtFormWindow* window : FWindows)
+      window->WorkAreaMoved(before, now);
+  });
   QObject::connect(qApp, &QApplication::focusChanged, &FKeys,
                    [this](QWidget*, QWidget* now) { FocusMoved(now); });
 }
@@ -132,9 +80,9 @@ void QtDesktop::WaitAndDispatch() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     FUsersTurn = false;
   }
-  QtEventQueue::Event event = FEvents.Pop();
-  if (auto* closed = std::get_if<QtEventQueue::BoxClosed>(&event)) FBoxes.erase(closed->box);
-  if (FSink) QtEventQueue::Deliver(event, *FSink);
+  EventQueue::Event event = FEvents.Pop();
+  if (auto* closed = std::get_if<EventQueue::BoxClosed>(&event)) FBoxes.erase(closed->box);
+  if (FSink) EventQueue::Deliver(event, *FSink);
 }
 
 // --- controls ---
@@ -176,7 +124,7 @@ void QtDesktop::FocusMoved(QWidget* now) {
     TControl* control = it->second;
     TForm* form = control->ParentForm();
     if (form && form != control && form->ActiveControl() != control)
-      FEvents.Push(QtEventQueue::ControlFocused{control});
+      FEvents.Push(EventQueue::ControlFocused{control});
     return;
   }
 }
@@ -190,7 +138,7 @@ void QtDesktop::CreatePeer(TControl& control) {
   } else if (!dynamic_cast<TForm*>(&control)) {
     return; // only a form stands alone on the screen
   }
-  std::unique_ptr<QtPeer> peer = FFactory.Make(control, parent, FContext);
+  std::unique_ptr<QtPeer> peer = MakeQtPeer(control, parent, FContext);
   QtPeer& made = *peer;
   FControls[&made.Widget()] = &control;
   FPeers[&control] = std::move(peer);
@@ -281,7 +229,7 @@ void QtDesktop::SettlePopups() {
       continue;
     }
     if (!it->second.chosen)
-      FEvents.Push(QtEventQueue::PopupDismissed{const_cast<TPopupMenu*>(it->first)});
+      FEvents.Push(EventQueue::PopupDismissed{const_cast<TPopupMenu*>(it->first)});
     it->second.menu->disconnect();
     it = FPopups.erase(it);
   }
@@ -295,7 +243,7 @@ void QtDesktop::StartTimer(TTimer& timer) {
     qtimer = std::make_unique<QTimer>();
     qtimer->setTimerType(Qt::CoarseTimer);
     QObject::connect(qtimer.get(), &QTimer::timeout,
-                     [this, &timer] { FEvents.Push(QtEventQueue::TimerFired{&timer}); });
+                     [this, &timer] { FEvents.Push(EventQueue::TimerFired{&timer}); });
   }
   qtimer->start(static_cast<int>(std::min<std::uint32_t>(timer.Interval(), INT_MAX)));
 }
@@ -328,7 +276,7 @@ int QtDesktop::OpenBox(const std::string& text, const std::string& caption, unsi
   // OK, Escape and the close box all finish the box; it stays ours until the report is
   // delivered.
   QObject::connect(box.get(), &QDialog::finished,
-                   [this, id] { FEvents.Push(QtEventQueue::BoxClosed{id}); });
+                   [this, id] { FEvents.Push(EventQueue::BoxClosed{id}); });
   box->show();
   FBoxes[id] = std::move(box);
   return id;
@@ -374,19 +322,17 @@ void QtDesktop::TaskbarEntry(bool shown, const std::string&) {
   // captions the program sets.
 }
 
+// The work area, not the whole screen: the design's corners are then clear of the panels.
 int QtDesktop::ScreenWidth() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().width() : 0;
+  return FWorkArea.Area().width();
 }
 
 int QtDesktop::ScreenHeight() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->geometry().height() : 0;
+  return FWorkArea.Area().height();
 }
 
 void QtDesktop::OpenLink(const std::string& target) {
   // As one argument, never through a shell. A missing opener is said once, not kept silent.
   if (!QProcess::startDetached(QStringLiteral("xdg-open"), {ToQString(target)}))
-    std::fprintf(stderr, "velmora: cannot open %s: xdg-open could not be started\n",
-                 target.c_str());
+    SayOpenerFailed(target);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qt/QtEventQueue.h"
 #include "qt/QtFrameProbe.h"
 #include "qt/QtKeyRouter.h"
 #include "qt/QtMenuActions.h"
@@ -9,7 +8,9 @@
 #include "qt/QtPeerFactory.h"
 #include "qt/QtSessionWatch.h"
 #include "qt/QtTrayIcon.h"
+#include "qt/QtWorkArea.h"
 #include "ui/Desktop.h"
+#include "ui/EventQueue.h"
 
 #include <memory>
 #include <unordered_map>
@@ -77,11 +78,11 @@ private:
 
   DesktopSink* FSink = nullptr;
   QtSessionWatch FSession;
-  QtEventQueue FEvents;
+  EventQueue FEvents;
   QtFrameProbe FFrames;
   QtMenuActions FMenus{FEvents};
-  QtPeerContext FContext{FEvents, FMenus, FFrames};
-  QtPeerFactory FFactory;
+  QtWorkArea FWorkArea;
+  QtPeerContext FContext{FEvents, FMenus, FFrames, FWorkArea};
   QtKeyRouter FKeys{FEvents};
   std::unordered_map<const TControl*, std::unique_ptr<QtPeer>> FPeers;
   std::unordered_map<const QWidget*, TControl*> FControls;

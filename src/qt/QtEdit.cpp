@@ -1,8 +1,8 @@
 #include "qt/QtEdit.h"
 
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
 #include "ui/Edit.h"
+#include "ui/EventQueue.h"
 
 #include <QSignalBlocker>
 
@@ -11,7 +11,7 @@ QtEdit::QtEdit(TEdit& edit, QWidget* parent, QtPeerContext& context)
   // textEdited is the user's alone; setText never reports it.
   connect(this, &QLineEdit::textEdited, [this](const QString& text) {
     FQueued.push_back(text);
-    FEvents.Push(QtEventQueue::ControlInput{&FEdit, TUserInput::Text(text.toStdString())});
+    FEvents.Push(EventQueue::ControlInput{&FEdit, TUserInput::Text(text.toStdString())});
   });
 }
 

@@ -19,7 +19,7 @@ public:
 
 private:
   TEdit& FEdit;
-  QtEventQueue& FEvents;
+  EventQueue& FEvents;
   QPalette FDefaultPalette;
   // Texts queued but not yet taken by the model: while the user types on, the model's earlier
   // texts must not overwrite what the edit shows (and move its cursor).

@@ -2,21 +2,21 @@
 
 #include "qt/QtAboveState.h"
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
 #include "qt/QtFrameProbe.h"
 #include "qt/QtMenuActions.h"
 #include "qt/QtMotifHints.h"
 #include "qt/QtOwner.h"
 #include "qt/QtSwayIpc.h"
 #include "qt/QtWindowFlags.h"
+#include "qt/QtWorkArea.h"
+#include "ui/EventQueue.h"
 #include "ui/Form.h"
 #include "ui/MainMenu.h"
+#include "ui/RoomShare.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMoveEvent>
-#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -131,6 +131,10 @@ void QtFormWindow::ShowFramed() {
 }
 
 void QtFormWindow::ApplyGeometry() {
+  ApplyGeometryAt({FForm.Left(), FForm.Top()});
+}
+
+void QtFormWindow::ApplyGeometryAt(QPoint corner) {
   int menu = MenuBarHeight();
   int width = std::max(0, FForm.ClientWidth());
   int height = std::max(0, FForm.ClientHeight());
@@ -142,12 +146,14 @@ void QtFormWindow::ApplyGeometry() {
   } else {
     setFixedSize(size);
   }
-  // Qt places a window by its client area; the model gives the frame's outer corner.
+  // Qt places a window by its client area; the model gives the frame's outer corner, in the
+  // work area.
   FrameExtents frame = FContext.frames.For(FForm.BorderStyle());
   FPlacedFrame = QMargins(frame.left, frame.top, frame.right, frame.bottom);
+  const QPoint outer = FContext.workArea.ToScreen(corner);
   const bool underSway = isVisible() && QtSwayIpc::Active();
   if (!underSway) {
-    setGeometry(FForm.Left() + frame.left, FForm.Top() + frame.top, size.width(), size.height());
+    setGeometry(outer.x() + frame.left, outer.y() + frame.top, size.width(), size.height());
   } else if (this->size() != size) {
     // sway centres a shown floating window again on any request of its client: only a new
     // size is asked of X11, the place over sway's socket.
@@ -155,7 +161,7 @@ void QtFormWindow::ApplyGeometry() {
   }
   if (FMenuBar) FMenuBar->setGeometry(0, 0, width, menu);
   FClient->setGeometry(0, menu, width, height);
-  if (underSway && FSwayPlaced) QtSwayIpc::Move(winId(), FForm.Left(), FForm.Top());
+  if (underSway && FSwayPlaced) QtSwayIpc::Move(winId(), outer.x(), outer.y());
 }
 
 void QtFormWindow::BuildMenuBar() {
@@ -201,12 +207,10 @@ void QtFormWindow::PlaceUnderSway() {
   int top = FForm.Top();
   if (learnt != FPlacedFrame && FForm.BorderStyle() != TBorderStyle::bsNone) {
     // Placed by a frame guessed before sway drew one (sway answers no frame request): a window
-    // flush with the screen's right or bottom edge stays flush with the frame sway draws, and
-    // the model follows as it follows a move by the user.
-    QScreen* primary = QGuiApplication::primaryScreen();
-    const QRect screen = primary ? primary->geometry() : QRect();
-    const int screenWidth = screen.width();
-    const int screenHeight = screen.height();
+    // flush with the work area's right or bottom edge stays flush with the frame sway draws,
+    // and the model follows as it follows a move by the user.
+    const int screenWidth = FContext.workArea.Area().width();
+    const int screenHeight = FContext.workArea.Area().height();
     const int clientWidth = width();
     const int clientHeight = height();
     if (left + FPlacedFrame.left() + clientWidth + FPlacedFrame.right() == screenWidth)
@@ -216,9 +220,22 @@ void QtFormWindow::PlaceUnderSway() {
     FContext.frames.Observed(FForm.BorderStyle(), *frame);
     FPlacedFrame = learnt;
     if (left != FForm.Left() || top != FForm.Top())
-      FContext.events.Push(QtEventQueue::FormMoved{&FForm, left, top});
+      FContext.events.Push(EventQueue::FormMoved{&FForm, left, top});
   }
-  QtSwayIpc::Move(winId(), left, top);
+  const QPoint outer = FContext.workArea.ToScreen({left, top});
+  QtSwayIpc::Move(winId(), outer.x(), outer.y());
+}
+
+void QtFormWindow::WorkAreaMoved(const QRect& before, const QRect& now) {
+  // The window keeps its corner (or its place between the edges) of the work area, measured by
+  // its outer size; the model hears of the new place as of a move by the user.
+  const QPoint corner(AtShare(ShareOfRoom(FForm.Left(), before.width() - FForm.Width()),
+                              now.width() - FForm.Width()),
+                      AtShare(ShareOfRoom(FForm.Top(), before.height() - FForm.Height()),
+                              now.height() - FForm.Height()));
+  if (corner != QPoint(FForm.Left(), FForm.Top()))
+    FContext.events.Push(EventQueue::FormMoved{&FForm, corner.x(), corner.y()});
+  ApplyGeometryAt(corner);
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {
@@ -226,7 +243,7 @@ void QtFormWindow::closeEvent(QCloseEvent* event) {
   // A disabled window (a modal one is up) takes no input. A window without a close box is
   // left only through its own buttons, though the window manager may offer to close it.
   if (FForm.Visible() && FForm.Enabled() && windowFlags().testFlag(Qt::WindowCloseButtonHint))
-    FContext.events.Push(QtEventQueue::CloseRequested{&FForm});
+    FContext.events.Push(EventQueue::CloseRequested{&FForm});
 }
 
 void QtFormWindow::moveEvent(QMoveEvent* event) {
@@ -237,14 +254,15 @@ void QtFormWindow::moveEvent(QMoveEvent* event) {
     // Until the window is placed, moves are sway's own; sway sets no frame property, so the
     // corner is worked out from the frame learnt from sway.
     if (!FSwayPlaced) return;
-    const QPoint corner = geometry().topLeft() - QPoint(FPlacedFrame.left(), FPlacedFrame.top());
+    const QPoint corner = FContext.workArea.ToModel(
+        geometry().topLeft() - QPoint(FPlacedFrame.left(), FPlacedFrame.top()));
     if (corner.x() != FForm.Left() || corner.y() != FForm.Top())
-      FContext.events.Push(QtEventQueue::FormMoved{&FForm, corner.x(), corner.y()});
+      FContext.events.Push(EventQueue::FormMoved{&FForm, corner.x(), corner.y()});
     return;
   }
-  const QPoint corner = frameGeometry().topLeft();
+  const QPoint corner = FContext.workArea.ToModel(frameGeometry().topLeft());
   if (corner.x() != FForm.Left() || corner.y() != FForm.Top())
-    FContext.events.Push(QtEventQueue::FormMoved{&FForm, corner.x(), corner.y()});
+    FContext.events.Push(EventQueue::FormMoved{&FForm, corner.x(), corner.y()});
 }
 
 void QtFormWindow::changeEvent(QEvent* event) {
@@ -257,7 +275,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
     // in its normal state when shown; a refused minimise is undone at once, also on a window
     // without a minimise box that the window manager minimised all the same.
     if (FForm.Visible() && FForm.Enabled() && windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
-      FContext.events.Push(QtEventQueue::MinimizeRequested{});
+      FContext.events.Push(EventQueue::MinimizeRequested{});
     else
       setWindowState(windowState() & ~Qt::WindowMinimized);
   }

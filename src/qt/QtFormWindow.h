@@ -11,9 +11,9 @@ class QMenuBar;
 class TForm;
 
 // A form: a top-level window whose client area sits below its menu bar. The model's Left and
-// Top are the outer corner of the frame; its client size is the area below the menu bar. The
-// close box and the minimise box are queued as requests; the window itself neither closes nor
-// minimises, the application decides.
+// Top are the outer corner of the frame, counted from the work area's corner; its client size is
+// the area below the menu bar. The close box and the minimise box are queued as requests; the
+// window itself neither closes nor minimises, the application decides.
 class QtFormWindow : public QWidget, public QtPeer, public QtOwnWindow {
 public:
   QtFormWindow(TForm& form, QWidget* parent, QtPeerContext& context);
@@ -31,6 +31,8 @@ public:
   // Once the window manager has framed the shown window: a frame other than the one it was
   // placed by is learnt, and the window placed again so that its outer corner is the model's.
   void CheckFrame();
+  // The work area (the model's screen) has moved or changed its size from before to now.
+  void WorkAreaMoved(const QRect& before, const QRect& now);
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -42,6 +44,8 @@ private:
   // Shows the window with the window-manager hints of its flags.
   void ShowFramed();
   void ApplyGeometry();
+  // Places the window with its outer corner at corner, in the model's frame.
+  void ApplyGeometryAt(QPoint corner);
   void BuildMenuBar();
   // Under sway: once sway manages the shown window, its frame is learnt and the window put
   // where the model says, which sway does only when told over its socket.

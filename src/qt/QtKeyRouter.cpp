@@ -1,7 +1,7 @@
 #include "qt/QtKeyRouter.h"
 
-#include "qt/QtEventQueue.h"
 #include "qt/QtFormWindow.h"
+#include "ui/EventQueue.h"
 #include "ui/WindowRules.h"
 
 #include <QKeyEvent>
@@ -73,6 +73,6 @@ bool QtKeyRouter::eventFilter(QObject* watched, QEvent* event) {
   auto* window = dynamic_cast<QtFormWindow*>(widget.window());
   const std::optional<TKey> key = KeyOf(static_cast<QKeyEvent&>(*event));
   if (!window || !key || !window->Holds(widget) || Keeps(widget, *key)) return false;
-  FEvents.Push(QtEventQueue::KeyPressed{&window->Form(), *key});
+  FEvents.Push(EventQueue::KeyPressed{&window->Form(), *key});
   return true;
 }

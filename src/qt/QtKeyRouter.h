@@ -8,7 +8,7 @@
 
 class QKeyEvent;
 class QWidget;
-class QtEventQueue;
+class EventQueue;
 
 // The key of ours a Qt key press stands for, or nothing (a typed character, a key with Alt held,
 // Ctrl with anything but a page key). Shift+Tab is BackTab; Shift on any other key is not
@@ -21,7 +21,7 @@ std::optional<TKey> KeyOf(const QKeyEvent& event);
 // Only the keys that edit or move the cursor in a text field stay with it.
 class QtKeyRouter : public QObject {
 public:
-  explicit QtKeyRouter(QtEventQueue& events) : FEvents(events) {}
+  explicit QtKeyRouter(EventQueue& events) : FEvents(events) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -29,5 +29,5 @@ public:
   static bool Keeps(const QWidget& widget, TKey key);
 
 private:
-  QtEventQueue& FEvents;
+  EventQueue& FEvents;
 };

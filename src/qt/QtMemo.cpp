@@ -1,8 +1,8 @@
 #include "qt/QtMemo.h"
 
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
 #include "qt/QtLabelAbove.h"
+#include "ui/EventQueue.h"
 #include "ui/Memo.h"
 
 #include <QKeyEvent>
@@ -17,14 +17,14 @@ QtMemo::QtMemo(TMemo& memo, QWidget* parent, QtPeerContext& context)
   // Tab leaves the memo as it leaves any other control.
   setTabChangesFocus(true);
   connect(this, &QPlainTextEdit::textChanged, [this, &events = context.events] {
-    events.Push(QtEventQueue::ControlInput{&FMemo, TUserInput::Text(toPlainText().toStdString())});
+    events.Push(EventQueue::ControlInput{&FMemo, TUserInput::Text(toPlainText().toStdString())});
   });
   // The user's scrolling moves TopLine, so that a later change of the memo keeps the place the
   // user scrolled to; scrolling done while the model's state is applied is not the user's.
   connect(verticalScrollBar(), &QScrollBar::valueChanged, [this, &events = context.events] {
     const int top = TopBlock();
     if (!FApplying && top != FMemo.TopLine())
-      events.Push(QtEventQueue::ControlInput{&FMemo, TUserInput::Position(top)});
+      events.Push(EventQueue::ControlInput{&FMemo, TUserInput::Position(top)});
   });
 }
 

@@ -1,7 +1,7 @@
 #include "qt/QtMenuActions.h"
 
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/MenuItem.h"
 
 #include <QActionGroup>
@@ -44,7 +44,7 @@ void QtMenuActions::Bind(QAction& action, TMenuItem& item) {
   });
   if (item.Items().empty())
     QObject::connect(&action, &QAction::triggered, [this, &item, &action] {
-      FEvents.Push(QtEventQueue::MenuItemChosen{&item});
+      FEvents.Push(EventQueue::MenuItemChosen{&item});
       // Qt toggles a checkable action by itself; the mark is the model's to set.
       action.setChecked(item.Checked());
     });

@@ -6,7 +6,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
-class QtEventQueue;
+class EventQueue;
 class TMenuItem;
 
 // The Qt actions that show our menu items, in a menu bar, an open popup menu or the menu the
@@ -15,7 +15,7 @@ class TMenuItem;
 // exported to a tray host), and an action forgets its item when its menu goes away.
 class QtMenuActions {
 public:
-  explicit QtMenuActions(QtEventQueue& events) : FEvents(events) {}
+  explicit QtMenuActions(EventQueue& events) : FEvents(events) {}
 
   // Adds the children of root to a menu bar, a top item with children becoming a menu.
   void Fill(QMenuBar& bar, const TMenuItem& root);
@@ -29,6 +29,6 @@ private:
   void Bind(QAction& action, TMenuItem& item);
   static void Sync(QAction& action, const TMenuItem& item);
 
-  QtEventQueue& FEvents;
+  EventQueue& FEvents;
   std::unordered_multimap<const TMenuItem*, QAction*> FActions;
 };

@@ -1,7 +1,7 @@
 #include "qt/QtPageControl.h"
 
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/PageControl.h"
 
 #include <QFrame>
@@ -14,7 +14,7 @@ QtPageControl::QtPageControl(TPageControl& control, QWidget* parent, QtPeerConte
   FTabs->setDrawBase(false);
   setFocusProxy(FTabs);
   connect(FTabs, &QTabBar::currentChanged, [this, &events = context.events](int index) {
-    events.Push(QtEventQueue::ControlInput{&FControl, TUserInput::Page(index)});
+    events.Push(EventQueue::ControlInput{&FControl, TUserInput::Page(index)});
     ApplyTabs();
   });
 }

@@ -2,8 +2,8 @@
 
 #include "qt/QtAccessibleEvents.h"
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
 #include "ui/CheckBox.h"
+#include "ui/EventQueue.h"
 #include "ui/RadioButton.h"
 
 #include <QAccessible>
@@ -14,7 +14,7 @@ QtPushToggle::QtPushToggle(TButtonControl& control, QWidget* parent, QtPeerConte
   setCheckable(true);
   setAutoDefault(false);
   connect(this, &QPushButton::clicked, [this, &events = context.events] {
-    events.Push(QtEventQueue::ControlClicked{&FControl});
+    events.Push(EventQueue::ControlClicked{&FControl});
     Apply(Change::Value);
   });
 }

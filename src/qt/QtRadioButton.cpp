@@ -1,7 +1,7 @@
 #include "qt/QtRadioButton.h"
 
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/RadioButton.h"
 
 #include <QSignalBlocker>
@@ -10,7 +10,7 @@ QtRadioButton::QtRadioButton(TRadioButton& button, QWidget* parent, QtPeerContex
     : QRadioButton(parent), FButton(button), FDefaultPalette(palette()) {
   setAutoExclusive(false);
   connect(this, &QRadioButton::clicked, [this, &events = context.events] {
-    events.Push(QtEventQueue::ControlClicked{&FButton});
+    events.Push(EventQueue::ControlClicked{&FButton});
     Apply(Change::Value);
   });
 }

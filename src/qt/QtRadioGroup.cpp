@@ -1,8 +1,8 @@
 #include "qt/QtRadioGroup.h"
 
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
 #include "qt/QtGroupFrame.h"
+#include "ui/EventQueue.h"
 #include "ui/RadioGroup.h"
 
 #include <QRadioButton>
@@ -35,7 +35,7 @@ void QtRadioGroup::ApplyItems() {
     button->setAutoExclusive(false);
     const int index = static_cast<int>(FButtons.size());
     connect(button, &QRadioButton::clicked, [this, index] {
-      FEvents.Push(QtEventQueue::ControlInput{&FGroup, TUserInput::Select(index)});
+      FEvents.Push(EventQueue::ControlInput{&FGroup, TUserInput::Select(index)});
       ApplyIndex();
     });
     button->show();

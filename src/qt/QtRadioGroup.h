@@ -29,7 +29,7 @@ private:
   void Arrange();
 
   TRadioGroup& FGroup;
-  QtEventQueue& FEvents;
+  EventQueue& FEvents;
   QPalette FDefaultPalette;
   std::vector<QRadioButton*> FButtons;
 };

@@ -1,6 +1,6 @@
 #include "qt/QtTrackBar.h"
 
-#include "qt/QtEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/TrackBar.h"
 
 #include <QSignalBlocker>
@@ -13,7 +13,7 @@ QtTrackBar::QtTrackBar(TTrackBar& bar, QWidget* parent, QtPeerContext& context)
     : QSlider(Qt::Horizontal, parent), FBar(bar), FEvents(context.events) {
   connect(this, &QSlider::valueChanged, [this](int value) {
     FQueued.push_back(value);
-    FEvents.Push(QtEventQueue::ControlInput{&FBar, TUserInput::Position(value)});
+    FEvents.Push(EventQueue::ControlInput{&FBar, TUserInput::Position(value)});
   });
 }
 

@@ -27,7 +27,7 @@ protected:
 
 private:
   TTrackBar& FBar;
-  QtEventQueue& FEvents;
+  EventQueue& FEvents;
   // Positions queued but not yet taken by the model: while a drag goes on, the model's
   // earlier positions must not pull the slider back.
   std::deque<int> FQueued;

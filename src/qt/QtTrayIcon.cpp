@@ -2,8 +2,8 @@
 
 #include "qt/ProgramIcon.h"
 #include "qt/QtConvert.h"
-#include "qt/QtEventQueue.h"
 #include "qt/QtMenuActions.h"
+#include "ui/EventQueue.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
 #include "ui/TrayIcon.h"
@@ -49,7 +49,7 @@ bool StatusNotifierHostRegistered() {
   return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool();
 }
 
-QtTrayIcon::QtTrayIcon(TTrayIcon& icon, QtEventQueue& events, QtMenuActions& menus)
+QtTrayIcon::QtTrayIcon(TTrayIcon& icon, EventQueue& events, QtMenuActions& menus)
     : FIcon(icon), FEvents(events), FMenus(menus) {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
   if (StatusNotifierHostRegistered()) {
@@ -68,7 +68,7 @@ void QtTrayIcon::Create() {
                      using M = DesktopSink::TrayMouse;
                      QPoint at = QCursor::pos();
                      auto push = [&](M mouse) {
-                       FEvents.Push(QtEventQueue::TrayMouseEvent{&FIcon, mouse, at.x(), at.y()});
+                       FEvents.Push(EventQueue::TrayMouseEvent{&FIcon, mouse, at.x(), at.y()});
                      };
                      switch (reason) {
                      case QSystemTrayIcon::Trigger:

@@ -5,7 +5,7 @@
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
-class QtEventQueue;
+class EventQueue;
 class QtMenuActions;
 class TTrayIcon;
 
@@ -23,7 +23,7 @@ class TTrayIcon;
 class QtTrayIcon {
 public:
   // Shows the icon; check Shown() for whether the desktop has a notification area.
-  QtTrayIcon(TTrayIcon& icon, QtEventQueue& events, QtMenuActions& menus);
+  QtTrayIcon(TTrayIcon& icon, EventQueue& events, QtMenuActions& menus);
   ~QtTrayIcon();
 
   bool Shown() const { return FTray != nullptr; }
@@ -39,7 +39,7 @@ private:
   void WatchBus();
 
   TTrayIcon& FIcon;
-  QtEventQueue& FEvents;
+  EventQueue& FEvents;
   QtMenuActions& FMenus;
   // Only where the icon is a StatusNotifierItem; it outlives the icon that exports it.
   std::unique_ptr<QMenu> FExported;

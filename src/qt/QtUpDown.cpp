@@ -1,6 +1,6 @@
 #include "qt/QtUpDown.h"
 
-#include "qt/QtEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/UpDown.h"
 
 #include <QToolButton>
@@ -11,7 +11,7 @@ QtUpDown::QtUpDown(TUpDown& updown, QWidget* parent, QtPeerContext& context)
   setFocusPolicy(Qt::NoFocus);
 }
 
-QToolButton* QtUpDown::Arrow(Qt::ArrowType type, int direction, QtEventQueue& events) {
+QToolButton* QtUpDown::Arrow(Qt::ArrowType type, int direction, EventQueue& events) {
   auto* button = new QToolButton(this);
   button->setObjectName(type == Qt::UpArrow ? QStringLiteral("up") : QStringLiteral("down"));
   button->setArrowType(type);
@@ -20,7 +20,7 @@ QToolButton* QtUpDown::Arrow(Qt::ArrowType type, int direction, QtEventQueue& ev
   button->setFocusPolicy(Qt::NoFocus);
   button->setAutoRepeat(true);
   connect(button, &QToolButton::clicked, [this, &events, direction] {
-    events.Push(QtEventQueue::ControlInput{&FUpDown, TUserInput::Step(direction)});
+    events.Push(EventQueue::ControlInput{&FUpDown, TUserInput::Step(direction)});
   });
   return button;
 }

@@ -20,7 +20,7 @@ protected:
   void resizeEvent(QResizeEvent* event) override;
 
 private:
-  QToolButton* Arrow(Qt::ArrowType type, int direction, QtEventQueue& events);
+  QToolButton* Arrow(Qt::ArrowType type, int direction, EventQueue& events);
 
   TUpDown& FUpDown;
   QToolButton* FUp;

@@ -1,6 +1,6 @@
 #include "qt/QtUrlLabel.h"
 
-#include "qt/QtEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/UrlLabel.h"
 
 #include <QMouseEvent>
@@ -13,7 +13,7 @@ QtUrlLabel::QtUrlLabel(TUrlLabel& label, QWidget* parent, QtPeerContext& context
 }
 
 void QtUrlLabel::Activate() {
-  FEvents.Push(QtEventQueue::ControlClicked{&FLink});
+  FEvents.Push(EventQueue::ControlClicked{&FLink});
 }
 
 void QtUrlLabel::paintEvent(QPaintEvent* event) {

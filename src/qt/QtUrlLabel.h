@@ -2,7 +2,7 @@
 
 #include "qt/QtLabel.h"
 
-class QtEventQueue;
+class EventQueue;
 class TUrlLabel;
 
 // A link label: a label whose left click (press and release on it) is queued as the control's
@@ -21,6 +21,6 @@ protected:
 
 private:
   TUrlLabel& FLink;
-  QtEventQueue& FEvents;
+  EventQueue& FEvents;
   bool FPressed = false;
 };

@@ -1,8 +1,8 @@
 #include "tty/TtyBoxes.h"
 
 #include "tty/CellText.h"
-#include "tty/TtyEventQueue.h"
 #include "ui/BoxIcon.h"
+#include "ui/EventQueue.h"
 #include "ui/PhraseWrap.h"
 #include "ui/Types.h"
 
@@ -50,19 +50,18 @@ bool TtyBoxes::Close(int id) {
   return std::erase_if(FBoxes, [&](const Box& box) { return box.id == id; }) > 0;
 }
 
-void TtyBoxes::Answer(TtyEventQueue& events) {
+void TtyBoxes::Answer(EventQueue& events) {
   const int id = FBoxes.back().id;
   FBoxes.pop_back();
-  events.Push(
-      nullptr, [id](DesktopSink& sink) { sink.BoxClosed(id); }, id);
+  events.Push(EventQueue::BoxClosed{id});
 }
 
-void TtyBoxes::Key(TKey key, TtyEventQueue& events) {
+void TtyBoxes::Key(TKey key, EventQueue& events) {
   if (FBoxes.empty()) return;
   if (key == TKey::Enter || key == TKey::Escape || key == TKey::Space) Answer(events);
 }
 
-void TtyBoxes::Mouse(const TtyMouse& mouse, TtyEventQueue& events, int cols, int rows) {
+void TtyBoxes::Mouse(const TtyMouse& mouse, EventQueue& events, int cols, int rows) {
   if (FBoxes.empty() || mouse.button != TtyMouse::Button::Left) return;
   if (LayOut(FBoxes.back(), cols, rows).ok.Contains(mouse.col, mouse.row)) Answer(events);
 }

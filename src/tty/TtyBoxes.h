@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class TtyEventQueue;
+class EventQueue;
 
 // The open message boxes, the last opened on top: centred on the screen, framed with their
 // caption, their icon as a glyph, their text and OK. The top box takes every key: Enter,
@@ -18,9 +18,9 @@ public:
   // Closes a box without a word to the sink; false when it is not open.
   bool Close(int id);
   bool Any() const { return !FBoxes.empty(); }
-  void Key(TKey key, TtyEventQueue& events);
+  void Key(TKey key, EventQueue& events);
   // A press on the top box's OK answers it; every press is taken while a box is open.
-  void Mouse(const TtyMouse& mouse, TtyEventQueue& events, int cols, int rows);
+  void Mouse(const TtyMouse& mouse, EventQueue& events, int cols, int rows);
   void Draw(CellGrid& grid) const;
   // The top box's OK, where the cursor stands (empty without a box).
   CellRect Focus(int cols, int rows) const;
@@ -42,7 +42,7 @@ private:
     CellRect ok;
   };
   static Layout LayOut(const Box& box, int cols, int rows);
-  void Answer(TtyEventQueue& events);
+  void Answer(EventQueue& events);
 
   std::vector<Box> FBoxes;
   int FNext = 1;

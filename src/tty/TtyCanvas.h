@@ -17,8 +17,6 @@ struct TtyCanvas {
   bool hyperlinks = false;
   // The control's own colours: its font colour on its background.
   CellStyle style;
-  // An edit's whole text is selected: typing replaces it.
-  bool selected = false;
   // The terminal shows 8 colours or none: near colours become one.
   bool fewColors = false;
 

@@ -2,42 +2,22 @@
 
 #include "base/Exception.h"
 #include "tty/CellText.h"
-#include "tty/TtyButton.h"
-#include "tty/TtyCheckBox.h"
-#include "tty/TtyComboBox.h"
 #include "tty/TtyContinue.h"
-#include "tty/TtyEdit.h"
 #include "tty/TtyFormPeer.h"
-#include "tty/TtyGauge.h"
-#include "tty/TtyGroupBox.h"
 #include "tty/TtyHangUp.h"
-#include "tty/TtyLabel.h"
 #include "tty/TtyLinks.h"
-#include "tty/TtyMemo.h"
-#include "tty/TtyPageControl.h"
-#include "tty/TtyPanel.h"
-#include "tty/TtyProgressBar.h"
-#include "tty/TtyPushToggle.h"
-#include "tty/TtyRadioButton.h"
-#include "tty/TtyRadioGroup.h"
 #include "tty/TtyRestore.h"
 #include "tty/TtyStacking.h"
-#include "tty/TtyTabSheet.h"
-#include "tty/TtyTrackBar.h"
-#include "tty/TtyUpDown.h"
-#include "tty/TtyUrlLabel.h"
-#include "ui/CheckBox.h"
-#include "ui/Edit.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
+#include "ui/OpenerFailure.h"
 #include "ui/PopupMenu.h"
-#include "ui/RadioButton.h"
+#include "ui/RoomShare.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <poll.h>
 #include <unistd.h>
 
@@ -49,29 +29,7 @@ const CellStyle kBackground{clGray, clBlack};
 
 TtyDesktop::TtyDesktop()
     : FTerminal(std::make_unique<TtyTerminal>()), FWriter(FTerminal->Depth()),
-      FHyperlinks(!HaveDisplay()) {
-  // One line per control kind; a derived kind before its base.
-  FFactory.Register<TForm, TtyFormPeer>();
-  FFactory.Register<TUrlLabel, TtyUrlLabel>();
-  FFactory.Register<TLabel, TtyLabel>();
-  FFactory.Register<TButton, TtyButton>();
-  FFactory.Register<TGauge, TtyGauge>();
-  FFactory.Register<TProgressBar, TtyProgressBar>();
-  FFactory.Register<TPanel, TtyPanel>();
-  FFactory.Register<TGroupBox, TtyGroupBox>();
-  FFactory.Register<TPageControl, TtyPageControl>();
-  FFactory.Register<TTabSheet, TtyTabSheet>();
-  FFactory.Register<TTrackBar, TtyTrackBar>();
-  FFactory.Register<TUpDown, TtyUpDown>();
-  FFactory.Register<TEdit, TtyEdit>();
-  FFactory.Register<TCheckBox95, TtyPushToggle>();
-  FFactory.Register<TCheckBox, TtyCheckBox>();
-  FFactory.Register<TRadioButton95, TtyPushToggle>();
-  FFactory.Register<TRadioButton, TtyRadioButton>();
-  FFactory.Register<TRadioGroup, TtyRadioGroup>();
-  FFactory.Register<TComboBox, TtyComboBox>();
-  FFactory.Register<TMemo, TtyMemo>();
-}
+      FHyperlinks(!HaveDisplay()) {}
 
 TtyDesktop::~TtyDesktop() = default;
 
@@ -80,7 +38,7 @@ TtyDesktop::~TtyDesktop() = default;
 void TtyDesktop::WaitAndDispatch() {
   for (;;) {
     if (TtyRestore::EndRequested() || FHungUp) throw SessionEnd();
-    if (!FEvents.Empty()) return FEvents.DeliverOne(FSink);
+    if (!FEvents.Empty()) return Deliver(FEvents.Pop());
     if (FDirty) Render();
     // A descriptor of -1 is passed over by poll.
     pollfd fds[3] = {
@@ -102,8 +60,17 @@ void TtyDesktop::WaitAndDispatch() {
       while (std::optional<TtyInput> input = FTerminal->Read())
         Handle(*input);
     for (TTimer* timer : FTimers.Due(TtyTimers::Now()))
-      FEvents.PushTimer(*timer);
+      FEvents.Push(EventQueue::TimerFired{timer});
   }
+}
+
+void TtyDesktop::Deliver(const EventQueue::Event& event) {
+  if (!FSink) return;
+  EventQueue::Deliver(event, *FSink);
+  // The move set the window's bounds, which forgot its anchor; a dragged window keeps the
+  // share it was let go at rather than one rounded from pixels.
+  if (auto* moved = std::get_if<EventQueue::FormMoved>(&event))
+    if (auto dragged = FDragged.extract(moved->form)) FAnchors[moved->form] = dragged.mapped();
 }
 
 // --- controls ---
@@ -123,8 +90,10 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
     break;
   case Change::Destroyed:
     DestroyPeer(control);
-    if (form) FAnchors.erase(form);
-    if (FSelected == &control) FSelected = nullptr;
+    if (form) {
+      FAnchors.erase(form);
+      FDragged.erase(form);
+    }
     break;
   case Change::Bounds:
     // The program placed the window anew.
@@ -137,10 +106,6 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
   case Change::Activate:
     if (form) Raise(*form);
     break;
-  case Change::Focus:
-    // The focus moved by Tab into an edit selects its text, as on the other desktops.
-    FSelected = form && FTabbed ? dynamic_cast<TEdit*>(form->ActiveControl()) : nullptr;
-    break;
   default:
     break;
   }
@@ -149,7 +114,7 @@ void TtyDesktop::ControlChanged(TControl& control, Change what) {
 void TtyDesktop::CreatePeer(TControl& control) {
   auto* form = dynamic_cast<TForm*>(&control);
   if (control.Parent() ? !FPeers.count(control.Parent()) : !form) return;
-  FPeers[&control] = FFactory.Make(control);
+  FPeers[&control] = MakeTtyPeer(control);
   if (form) FWindows.push_back(form);
   for (TControl* child : control.Controls())
     CreatePeer(*child);
@@ -262,8 +227,8 @@ const TtyDesktop::WindowCells& TtyDesktop::Cells(const TForm& form) {
 TtyDesktop::Anchor TtyDesktop::AnchorOf(const TForm& form) {
   if (auto it = FAnchors.find(&form); it != FAnchors.end()) return it->second;
   // From where the program put the window on the screen it was told of.
-  const Anchor anchor =
-      AnchorAt(form.Left(), form.Top(), form.Width(), form.Height(), ScreenWidth(), ScreenHeight());
+  const Anchor anchor{ShareOfRoom(form.Left(), ScreenWidth() - form.Width()),
+                      ShareOfRoom(form.Top(), ScreenHeight() - form.Height())};
   FAnchors[&form] = anchor;
   return anchor;
 }
@@ -272,7 +237,11 @@ CellRect TtyDesktop::Outer(const TForm& form) {
   const WindowCells& cells = Cells(form);
   const int frame = form.BorderStyle() != TBorderStyle::bsNone ? 2 : 0;
   const int cols = cells.layout.cols + frame, rows = cells.layout.rows + frame + cells.barRows;
-  return PlaceAt(AnchorOf(form), cols, rows, FTerminal->Cols(), WorkRows());
+  // A window larger than the screen shows its top-left corner, caption first.
+  const Anchor anchor = AnchorOf(form);
+  const int col = AtShare(anchor.x, FTerminal->Cols() - cols);
+  const int row = AtShare(anchor.y, WorkRows() - rows);
+  return {col, row, cols, rows};
 }
 
 CellRect TtyDesktop::Inside(const TForm& form) {
@@ -352,9 +321,7 @@ void TtyDesktop::Render() {
     Walk(*form, [&](TControl& control, TtyPeer& drawn, CellRect box, CellRect clip) {
       const bool focused = keys && form->ActiveControl() == &control;
       if (focused && !clip.Empty()) caret = clip;
-      const bool selected = focused && FSelected == &control;
-      drawn.Draw(
-          TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors(), selected, fewColors});
+      drawn.Draw(TtyCanvas{FGrid, box, clip, focused, FHyperlinks, drawn.Colors(), fewColors});
     });
   }
   FBoxes.Draw(FGrid);
@@ -439,7 +406,10 @@ void TtyDesktop::TaskbarEntry(bool shown, const std::string&) {
 
 void TtyDesktop::OpenLink(const std::string& target) {
   FDirty = true;
-  if (!FHyperlinks) return OpenWithDesktop(target);
+  if (!FHyperlinks) {
+    if (!OpenWithDesktop(target)) SayOpenerFailed(target);
+    return;
+  }
   // No display to open it on: the terminal can, through the hyperlink on the bottom line.
   FTray.SetNote("Link: " + target, target);
 }

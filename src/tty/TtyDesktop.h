@@ -4,23 +4,20 @@
 #include "tty/CellLayout.h"
 #include "tty/ScreenWriter.h"
 #include "tty/TtyBoxes.h"
-#include "tty/TtyEventQueue.h"
 #include "tty/TtyMenus.h"
 #include "tty/TtyPeerFactory.h"
 #include "tty/TtyStderr.h"
 #include "tty/TtyTerminal.h"
 #include "tty/TtyTimers.h"
 #include "tty/TtyTray.h"
-#include "tty/WindowAnchor.h"
 #include "ui/Desktop.h"
+#include "ui/EventQueue.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
-
-class TEdit;
 
 // The desktop in a character terminal: every window a framed box of cells (a cell is 8 x 16
 // pixels of the designs), stacked in order, with the tray on the bottom line. Input and timers
@@ -66,7 +63,12 @@ private:
   const WindowCells& Cells(const TForm& form);
   void Collect(TControl& control, int parent, PixelBox place, WindowCells& cells,
                std::vector<LayoutItem>& items);
-  using Anchor = WindowAnchor;
+  // Where a window stands on the screen, as a share of the room left beside and above it
+  // (0 flush with the left or top edge, 1 flush with the right or bottom one), so that it
+  // keeps its edge or corner when the terminal's size changes.
+  struct Anchor {
+    double x = 0, y = 0;
+  };
   Anchor AnchorOf(const TForm& form);
   // The rows windows stand on: all but the tray line.
   int WorkRows() const;
@@ -97,6 +99,7 @@ private:
   // A window dragged by its caption line moves where the button is let go.
   void EndDrag(const TtyMouse& mouse);
   void PushKey(TForm& form, TKey key);
+  void Deliver(const EventQueue::Event& event);
   // Typing, for the window's focused control.
   void PushTyping(TForm& form, TUserInput input);
 
@@ -106,14 +109,15 @@ private:
   std::unique_ptr<TtyTerminal> FTerminal;
   ScreenWriter FWriter;
   CellGrid FGrid;
-  TtyPeerFactory FFactory;
   std::unordered_map<const TControl*, std::unique_ptr<TtyPeer>> FPeers;
   // The windows with a peer, bottom first.
   std::vector<TForm*> FWindows;
   // Laid out when first drawn after a change of their design, texts or the terminal's size.
   std::unordered_map<const TForm*, WindowCells> FLayouts;
   std::unordered_map<const TForm*, Anchor> FAnchors;
-  TtyEventQueue FEvents;
+  // Windows dragged whose move the program has not heard of yet, and where they were let go.
+  std::unordered_map<const TForm*, Anchor> FDragged;
+  EventQueue FEvents;
   TtyTimers FTimers;
   TtyMenus FMenus;
   TtyBoxes FBoxes;
@@ -123,9 +127,6 @@ private:
     int col, row;
   };
   std::optional<Drag> FDrag;
-  // The edit whose text is selected, and whether the last key was Tab or Shift+Tab.
-  TEdit* FSelected = nullptr;
-  bool FTabbed = false;
   bool FHyperlinks = false;
   bool FDirty = true;
   bool FHungUp = false;

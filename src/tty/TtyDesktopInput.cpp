@@ -2,14 +2,13 @@
 
 #include "tty/CellText.h"
 #include "tty/TtyFormPeer.h"
-#include "ui/Edit.h"
 #include "ui/Label.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
+#include "ui/RoomShare.h"
 #include "ui/WindowRules.h"
 
 #include <algorithm>
-#include <cmath>
 
 // The user's keys and mouse presses, routed as the layer expects them: to an open menu or box
 // first, then to the window on top.
@@ -49,41 +48,28 @@ void TtyDesktop::HandleKey(const TtyKey& key) {
 }
 
 void TtyDesktop::PushKey(TForm& form, TKey key) {
-  TForm* target = &form;
-  FEvents.Push(target, [target, key](DesktopSink& sink) { sink.KeyPressed(*target, key); });
+  FEvents.Push(EventQueue::KeyPressed{&form, key});
 }
 
 void TtyDesktop::PushTyping(TForm& form, TUserInput input) {
   // To the control focused at delivery, whose model decides what typing does to it.
-  TForm* target = &form;
-  FEvents.Push(target, [target, input](DesktopSink& sink) {
-    if (TControl* focus = target->ActiveControl(); focus && focus->CanFocus())
-      sink.ControlInput(*focus, input);
-  });
+  FEvents.Push(EventQueue::FocusInput{&form, std::move(input)});
 }
 
 void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
   using K = TtyKey::Kind;
-  auto* edit = dynamic_cast<TEdit*>(form.ActiveControl());
-  if (edit && edit->ReadOnly()) edit = nullptr;
   TForm* target = &form;
-  // Typing or Backspace into a selected text replaces it; any other key ends the selection.
-  const bool replace = edit && FSelected == edit;
-  FSelected = nullptr;
-  FTabbed = key.kind == K::Key && (key.key == TKey::Tab || key.key == TKey::BackTab);
+  // The focused control's model decides what a key or typing does to it.
   switch (key.kind) {
   case K::Key:
-    if (edit && key.key == TKey::Space) return PushTyping(form, TUserInput::Type(" ", replace));
-    // The edit keeps its cursor keys, as on the other desktops.
-    if (edit && EditKeeps(key.key)) return;
     return PushKey(form, key.key);
   case K::Char: {
     std::string typed;
     AppendUtf8(typed, key.code);
-    return PushTyping(form, TUserInput::Type(typed, replace));
+    return PushTyping(form, TUserInput::Type(typed));
   }
   case K::Backspace:
-    return PushTyping(form, replace ? TUserInput::Text({}) : TUserInput::Erase());
+    return PushTyping(form, TUserInput::Erase());
   case K::Menu:
     if (!BarCells(form).Empty()) FMenus.OpenBar(form, 0);
     return;
@@ -97,12 +83,10 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
     }
     return;
   case K::Minimize:
-    if (UserMayMinimize(form))
-      FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
+    if (UserMayMinimize(form)) FEvents.Push(EventQueue::MinimizeRequested{target});
     return;
   case K::Close:
-    if (UserMayClose(form))
-      FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
+    if (UserMayClose(form)) FEvents.Push(EventQueue::CloseRequested{target});
     return;
   default:
     return;
@@ -110,7 +94,6 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
 }
 
 void TtyDesktop::HandleMouse(const TtyMouse& mouse) {
-  FTabbed = false;
   if (mouse.button == TtyMouse::Button::LeftRelease) return EndDrag(mouse);
   FDrag.reset();
   if (FMenus.Open() && FMenus.Mouse(mouse, FEvents)) return;
@@ -134,9 +117,9 @@ void TtyDesktop::WindowMouse(TForm& form, const TtyMouse& mouse) {
   if (mouse.button == TtyMouse::Button::Left) {
     Raise(form);
     if (TtyFormPeer::CloseCells(form, outer).Contains(mouse.col, mouse.row))
-      return FEvents.Push(target, [target](DesktopSink& sink) { sink.CloseRequested(*target); });
+      return FEvents.Push(EventQueue::CloseRequested{target});
     if (TtyFormPeer::MinimizeCells(form, outer).Contains(mouse.col, mouse.row))
-      return FEvents.Push(target, [](DesktopSink& sink) { sink.MinimizeRequested(); });
+      return FEvents.Push(EventQueue::MinimizeRequested{target});
     if (mouse.row == outer.row && UserMayMove(form)) {
       FDrag = Drag{&form, mouse.col, mouse.row};
       return;
@@ -184,11 +167,9 @@ void TtyDesktop::EndDrag(const TtyMouse& mouse) {
   const Anchor anchor{roomCols > 0 ? static_cast<double>(col) / roomCols : 0.0,
                       roomRows > 0 ? static_cast<double>(row) / roomRows : 0.0};
   TForm* target = drag.form;
-  // The program hears of the same share of its screen; the window stands where it was let go.
-  FEvents.Push(target, [this, target, anchor](DesktopSink& sink) {
-    const int left = static_cast<int>(std::lround(anchor.x * (ScreenWidth() - target->Width())));
-    const int top = static_cast<int>(std::lround(anchor.y * (ScreenHeight() - target->Height())));
-    sink.FormMoved(*target, std::max(0, left), std::max(0, top));
-    FAnchors[target] = anchor;
-  });
+  // The program hears of the same share of its screen; the window stands where it was let go
+  // (Deliver keeps the anchor once the move is heard of).
+  FDragged[target] = anchor;
+  FEvents.Push(EventQueue::FormMoved{target, AtShare(anchor.x, ScreenWidth() - target->Width()),
+                                     AtShare(anchor.y, ScreenHeight() - target->Height())});
 }

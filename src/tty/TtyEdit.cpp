@@ -20,7 +20,7 @@ void TtyEdit::Draw(const TtyCanvas& canvas) {
     col = canvas.box.cols - cursor - TextCells(text);
   CellStyle shown = field;
   shown.underline = canvas.focused;
-  shown.reverse = canvas.selected;
+  shown.reverse = canvas.focused && FModel.TextSelected();
   const int end = canvas.Text(col, row, text, shown);
   if (cursor) {
     CellStyle mark = field;

@@ -1,7 +1,7 @@
 #include "tty/TtyMemo.h"
 
 #include "tty/CellText.h"
-#include "tty/TtyEventQueue.h"
+#include "ui/EventQueue.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void TtyMemo::Draw(const TtyCanvas& canvas) {
   }
 }
 
-void TtyMemo::Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) {
+void TtyMemo::Press(const TtyMouse& mouse, const CellRect& box, EventQueue& events) {
   using B = TtyMouse::Button;
   if (mouse.button == B::WheelUp || mouse.button == B::WheelDown) {
     // Three lines a notch, each a key, so that notches that come at once all count.

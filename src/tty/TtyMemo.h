@@ -10,7 +10,7 @@ class TtyMemo : public TtyPeer {
 public:
   explicit TtyMemo(TMemo& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
-  void Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) override;
+  void Press(const TtyMouse& mouse, const CellRect& box, EventQueue& events) override;
 
 private:
   TMemo& FModel;

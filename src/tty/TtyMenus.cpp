@@ -1,7 +1,7 @@
 #include "tty/TtyMenus.h"
 
 #include "tty/CellText.h"
-#include "tty/TtyEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/Form.h"
 #include "ui/Label.h"
 #include "ui/MainMenu.h"
@@ -158,20 +158,20 @@ void TtyMenus::Step(int direction) {
   }
 }
 
-void TtyMenus::Choose(TMenuItem& item, TtyEventQueue& events) {
+void TtyMenus::Choose(TMenuItem& item, EventQueue& events) {
   // The bar's menu closes at once; a popup is closed by the layer when it hears of the choice.
   if (FBar) Close();
   TMenuItem* chosen = &item;
-  events.Push(chosen, [chosen](DesktopSink& sink) { sink.MenuItemChosen(*chosen); });
+  events.Push(EventQueue::MenuItemChosen{chosen});
 }
 
-void TtyMenus::Dismiss(TtyEventQueue& events) {
+void TtyMenus::Dismiss(EventQueue& events) {
   TPopupMenu* popup = FPopup;
   Close();
-  if (popup) events.Push(popup, [popup](DesktopSink& sink) { sink.PopupDismissed(*popup); });
+  if (popup) events.Push(EventQueue::PopupDismissed{popup});
 }
 
-void TtyMenus::Key(TKey key, TtyEventQueue& events) {
+void TtyMenus::Key(TKey key, EventQueue& events) {
   switch (key) {
   case TKey::Up:
   case TKey::BackTab:
@@ -200,7 +200,7 @@ void TtyMenus::Key(TKey key, TtyEventQueue& events) {
   }
 }
 
-bool TtyMenus::Letter(char letter, TtyEventQueue& events) {
+bool TtyMenus::Letter(char letter, EventQueue& events) {
   if (FBar || FPopup) {
     for (TMenuItem* item : Items())
       if (Choosable(*item) && AcceleratorOf(item->Caption()) == letter) {
@@ -211,7 +211,7 @@ bool TtyMenus::Letter(char letter, TtyEventQueue& events) {
   return false;
 }
 
-bool TtyMenus::Mouse(const TtyMouse& mouse, TtyEventQueue& events) {
+bool TtyMenus::Mouse(const TtyMouse& mouse, EventQueue& events) {
   const CellRect box = ListBox();
   if (box.Contains(mouse.col, mouse.row)) {
     const std::vector<TMenuItem*> items = Items();

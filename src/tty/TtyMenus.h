@@ -10,7 +10,7 @@
 class TForm;
 class TMenuItem;
 class TPopupMenu;
-class TtyEventQueue;
+class EventQueue;
 
 // The first row of a menu bar item's list: below the item, or above it when the window sits so
 // low that the list would reach the tray line (the main window's place by default), or else as
@@ -36,14 +36,14 @@ public:
 
   // A key while a menu is open: arrows move, Enter chooses, Escape closes (a popup's closing is
   // reported as dismissed). Every key is taken.
-  void Key(TKey key, TtyEventQueue& events);
+  void Key(TKey key, EventQueue& events);
   // Alt with a letter: the bar's menu with that underlined letter, or within an open list the
   // item with it. False when no item has the letter.
-  bool Letter(char letter, TtyEventQueue& events);
+  bool Letter(char letter, EventQueue& events);
   // A mouse press: an item of the open list is chosen, another bar item drops down, a press
   // elsewhere closes. True when the press was the menu's to take (a press elsewhere that only
   // closed the bar's menu is not).
-  bool Mouse(const TtyMouse& mouse, TtyEventQueue& events);
+  bool Mouse(const TtyMouse& mouse, EventQueue& events);
 
   // The bar of a form drawn in its row (box: the bar's cells), the open item highlighted.
   void DrawBar(CellGrid& grid, const TForm& form, CellRect bar, bool active) const;
@@ -74,8 +74,8 @@ private:
   std::vector<TMenuItem*> Items() const;
   // The list's cells on the screen.
   CellRect ListBox() const;
-  void Choose(TMenuItem& item, TtyEventQueue& events);
-  void Dismiss(TtyEventQueue& events);
+  void Choose(TMenuItem& item, EventQueue& events);
+  void Dismiss(EventQueue& events);
   void Step(int direction);
 
   TForm* FBar = nullptr;

@@ -1,7 +1,7 @@
 #include "tty/TtyPageControl.h"
 
 #include "tty/CellText.h"
-#include "tty/TtyEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/PageControl.h"
 
 namespace {
@@ -33,7 +33,7 @@ PixelBox TtyPageControl::ChildPlace(const TControl& child, PixelBox placed, Pixe
   return {own.x + 8, own.y + 24, own.width - 16, own.height - 40};
 }
 
-void TtyPageControl::Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) {
+void TtyPageControl::Press(const TtyMouse& mouse, const CellRect& box, EventQueue& events) {
   const int col = mouse.col - box.col, row = mouse.row - box.row;
   if (mouse.button != TtyMouse::Button::Left) return;
   if (row != 0) return Input(events, TUserInput::Click());

@@ -12,7 +12,7 @@ public:
   void Draw(const TtyCanvas& canvas) override;
   void Needs(LayoutItem& item) const override;
   PixelBox ChildPlace(const TControl& child, PixelBox placed, PixelBox own) const override;
-  void Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) override;
+  void Press(const TtyMouse& mouse, const CellRect& box, EventQueue& events) override;
 
 private:
   TPageControl& FModel;

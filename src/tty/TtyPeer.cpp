@@ -1,20 +1,19 @@
 #include "tty/TtyPeer.h"
 
 #include "tty/TtyColor.h"
-#include "tty/TtyEventQueue.h"
 #include "ui/Control.h"
+#include "ui/EventQueue.h"
 
 PixelBox TtyPeer::ChildPlace(const TControl&, PixelBox placed, PixelBox) const {
   return placed;
 }
 
-void TtyPeer::Press(const TtyMouse& mouse, const CellRect&, TtyEventQueue& events) {
+void TtyPeer::Press(const TtyMouse& mouse, const CellRect&, EventQueue& events) {
   if (mouse.button == TtyMouse::Button::Left) Input(events, TUserInput::Click());
 }
 
-void TtyPeer::Input(TtyEventQueue& events, const TUserInput& input) const {
-  TControl* control = &FControl;
-  events.Push(control, [control, input](DesktopSink& sink) { sink.ControlInput(*control, input); });
+void TtyPeer::Input(EventQueue& events, const TUserInput& input) const {
+  events.Push(EventQueue::ControlInput{&FControl, input});
 }
 
 CellStyle TtyPeer::Colors() const {

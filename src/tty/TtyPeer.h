@@ -6,7 +6,7 @@
 #include "ui/Input.h"
 
 class TControl;
-class TtyEventQueue;
+class EventQueue;
 
 // A box in design pixels on the screen.
 struct PixelBox {
@@ -31,14 +31,14 @@ public:
   virtual PixelBox ChildPlace(const TControl& child, PixelBox placed, PixelBox own) const;
   // The mouse at a cell of the control's box (the mouse holds screen cells). A left press clicks
   // the control; the wheel does nothing unless the kind scrolls.
-  virtual void Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events);
+  virtual void Press(const TtyMouse& mouse, const CellRect& box, EventQueue& events);
 
   // The control's colours, greyed when it cannot take input.
   CellStyle Colors() const;
 
 protected:
   // Input for the control, given the focus first as the sink does.
-  void Input(TtyEventQueue& events, const TUserInput& input) const;
+  void Input(EventQueue& events, const TUserInput& input) const;
 
   TControl& FControl;
 };

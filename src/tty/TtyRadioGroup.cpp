@@ -1,7 +1,7 @@
 #include "tty/TtyRadioGroup.h"
 
 #include "tty/CellText.h"
-#include "tty/TtyEventQueue.h"
+#include "ui/EventQueue.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ void TtyRadioGroup::Draw(const TtyCanvas& canvas) {
   }
 }
 
-void TtyRadioGroup::Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) {
+void TtyRadioGroup::Press(const TtyMouse& mouse, const CellRect& box, EventQueue& events) {
   if (mouse.button != TtyMouse::Button::Left) return;
   const int columns = std::max(1, FModel.Columns());
   const int perColumn = std::max(1, (FModel.ItemCount() + columns - 1) / columns);

@@ -10,7 +10,7 @@ public:
   explicit TtyRadioGroup(TRadioGroup& model) : TtyPeer(model), FModel(model) {}
   void Draw(const TtyCanvas& canvas) override;
   void Needs(LayoutItem& item) const override;
-  void Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) override;
+  void Press(const TtyMouse& mouse, const CellRect& box, EventQueue& events) override;
 
 private:
   TRadioGroup& FModel;

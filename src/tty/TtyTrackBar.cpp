@@ -1,6 +1,6 @@
 #include "tty/TtyTrackBar.h"
 
-#include "tty/TtyEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/TrackBar.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ void TtyTrackBar::Draw(const TtyCanvas& canvas) {
     canvas.Put(ColumnOf(FModel, value, cols), 1, U'╵', canvas.style);
 }
 
-void TtyTrackBar::Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) {
+void TtyTrackBar::Press(const TtyMouse& mouse, const CellRect& box, EventQueue& events) {
   if (mouse.button == TtyMouse::Button::WheelUp) return Input(events, TUserInput::Key(TKey::Right));
   if (mouse.button == TtyMouse::Button::WheelDown)
     return Input(events, TUserInput::Key(TKey::Left));

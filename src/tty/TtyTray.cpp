@@ -1,7 +1,7 @@
 #include "tty/TtyTray.h"
 
 #include "tty/CellGeometry.h"
-#include "tty/TtyEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/TrayIcon.h"
 
 namespace {
@@ -10,7 +10,7 @@ const CellStyle kLine{clWhite, clNavy};
 
 } // namespace
 
-void TtyTray::Click(bool right, int screenRow, TtyEventQueue& events) const {
+void TtyTray::Click(bool right, int screenRow, EventQueue& events) const {
   if (!FIcon) return;
   TTrayIcon* icon = FIcon;
   using M = DesktopSink::TrayMouse;
@@ -18,9 +18,7 @@ void TtyTray::Click(bool right, int screenRow, TtyEventQueue& events) const {
   const int y = screenRow * kCellHeight + kCellHeight / 2;
   const M down = right ? M::RightDown : M::LeftDown, up = right ? M::RightUp : M::LeftUp;
   for (M event : {down, up})
-    events.Push(icon, [icon, event, y](DesktopSink& sink) {
-      sink.TrayMouseEvent(*icon, event, kCellWidth / 2, y);
-    });
+    events.Push(EventQueue::TrayMouseEvent{icon, event, kCellWidth / 2, y});
 }
 
 void TtyTray::Draw(CellGrid& grid, bool hyperlinks) const {

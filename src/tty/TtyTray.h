@@ -6,7 +6,7 @@
 #include <string>
 
 class TTrayIcon;
-class TtyEventQueue;
+class EventQueue;
 
 // The tray: the terminal's bottom line, drawn over the windows as a taskbar lies over them.
 // It shows the icon's glyph and, while the program is in the tray, the tip with the readings
@@ -29,7 +29,7 @@ public:
   }
 
   // A left click (Enter) or a right click (F10) on the icon, at its place on the screen.
-  void Click(bool right, int screenRow, TtyEventQueue& events) const;
+  void Click(bool right, int screenRow, EventQueue& events) const;
   void Draw(CellGrid& grid, bool hyperlinks) const;
 
 private:

@@ -1,6 +1,6 @@
 #include "tty/TtyUpDown.h"
 
-#include "tty/TtyEventQueue.h"
+#include "ui/EventQueue.h"
 
 void TtyUpDown::Draw(const TtyCanvas& canvas) {
   CellStyle arrows = canvas.style;
@@ -17,7 +17,7 @@ void TtyUpDown::Draw(const TtyCanvas& canvas) {
   }
 }
 
-void TtyUpDown::Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) {
+void TtyUpDown::Press(const TtyMouse& mouse, const CellRect& box, EventQueue& events) {
   using B = TtyMouse::Button;
   int direction = 0;
   if (mouse.button == B::WheelUp) direction = 1;

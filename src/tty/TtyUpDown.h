@@ -10,5 +10,5 @@ public:
   explicit TtyUpDown(TUpDown& model) : TtyPeer(model) {}
   void Draw(const TtyCanvas& canvas) override;
   void Needs(LayoutItem& item) const override;
-  void Press(const TtyMouse& mouse, const CellRect& box, TtyEventQueue& events) override;
+  void Press(const TtyMouse& mouse, const CellRect& box, EventQueue& events) override;
 };

@@ -131,7 +131,8 @@ private:
 // The one application object of the process.
 extern TApplication* Application;
 
-// The whole primary screen's width and height in pixels (never the work area).
+// The width and height in pixels of the screen that windows are placed on (the desktop's work
+// area).
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
 int GetSystemMetrics(int index);

@@ -73,6 +73,8 @@ public:
   virtual TControl& FocusTarget() { return *this; }
   // Can have the focus now: a tab stop, shown and enabled.
   bool CanFocus() const;
+  // The focus came to this control, by Tab or Shift+Tab when byTab.
+  virtual void FocusCame(bool /*byTab*/) {}
   // Input from the user, as the control's class understands it; true when the control used
   // it. A click runs Click; other kinds are for the classes that take them.
   virtual bool UserInput(const TUserInput& input);

@@ -124,7 +124,9 @@ public:
   // Shows or hides the program's taskbar entry.
   virtual void TaskbarEntry(bool shown, const std::string& title) = 0;
 
-  // The whole primary screen in pixels, not the work area.
+  // The screen that windows are placed on, in pixels: the work area (the primary screen less
+  // what panels reserve, whose top-left corner the forms' Left and Top count from), which is
+  // the whole screen where nothing is reserved.
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
 

@@ -2,6 +2,9 @@
 
 #include "ui/UpDown.h"
 #include "ui/Utf8.h"
+#include "ui/WindowRules.h"
+
+#include <utility>
 
 TEdit::TEdit(TComponent* owner) : TControl(owner) {
   SetColor(clWindow);
@@ -32,6 +35,8 @@ void TEdit::SetReadOnly(bool value) {
 }
 
 bool TEdit::UserInput(const TUserInput& input) {
+  // A click keeps the selection; any other input ends it, typing and Backspace in its place.
+  const bool replace = std::exchange(FSelected, FSelected && input.kind == TUserInput::Kind::Click);
   switch (input.kind) {
   case TUserInput::Kind::Click:
     return true;
@@ -39,10 +44,12 @@ bool TEdit::UserInput(const TUserInput& input) {
     if (!FReadOnly) SetText(input.text);
     return true;
   case TUserInput::Kind::Type:
-    if (!FReadOnly) SetText((input.value ? std::string() : Text()) + input.text);
+    if (!FReadOnly) SetText((input.value || replace ? std::string() : Text()) + input.text);
     return true;
   case TUserInput::Kind::Erase:
-    if (!FReadOnly) {
+    if (!FReadOnly && replace) {
+      SetText({});
+    } else if (!FReadOnly) {
       std::u32string codes = DecodeUtf8(Text());
       if (!codes.empty()) codes.pop_back();
       std::string shorter;
@@ -56,7 +63,8 @@ bool TEdit::UserInput(const TUserInput& input) {
       FUpDown->UserInput(input);
       return true;
     }
-    return false;
+    if (input.key == TKey::Space) return UserInput(TUserInput::Type(" ", replace));
+    return EditKeeps(input.key);
   default:
     return false;
   }

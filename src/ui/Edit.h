@@ -23,8 +23,15 @@ public:
   TNotifyEvent OnChange;
 
   bool TabStop() const override { return true; }
-  // Text replaces the whole text (not in a read-only edit); Up and Down step a bound up-down
-  // that takes the arrow keys.
+  // The whole text is selected, as the focus came by Tab: typing or Backspace replaces it, and
+  // any other input ends the selection. It counts (and is drawn) while the edit has the focus;
+  // the focus coming back another way selects nothing.
+  bool TextSelected() const { return FSelected; }
+  void FocusCame(bool byTab) override { FSelected = byTab; }
+
+  // Text replaces the whole text, typing goes at its end (not in a read-only edit); Up and Down
+  // step a bound up-down that takes the arrow keys; the edit keeps its cursor keys and types
+  // Space (EditKeeps), so that the window never sees them.
   bool UserInput(const TUserInput& input) override;
   std::optional<std::string> GetPropertyText(const std::string& name) const override;
 
@@ -35,6 +42,7 @@ private:
   friend class TUpDown;
   TAlignment FAlignment = TAlignment::taLeftJustify;
   bool FReadOnly = false;
+  bool FSelected = false;
   TUpDown* FUpDown = nullptr;
 };
 

@@ -101,8 +101,13 @@ void TForm::BeforeShow() {
 }
 
 void TForm::SetActiveControl(TControl* control) {
+  MoveFocus(control, false);
+}
+
+void TForm::MoveFocus(TControl* control, bool byTab) {
   if (control == FActiveControl) return;
   FActiveControl = control;
+  if (control) control->FocusCame(byTab);
   Changed(Change::Focus);
 }
 
@@ -137,7 +142,7 @@ void TForm::SelectNext(bool forward) {
   for (std::ptrdiff_t i = 1; i <= count; ++i) {
     std::ptrdiff_t next = ((at + (forward ? i : -i)) % count + count) % count;
     if (order[static_cast<std::size_t>(next)]->CanFocus())
-      return SetActiveControl(order[static_cast<std::size_t>(next)]);
+      return MoveFocus(order[static_cast<std::size_t>(next)], true);
   }
 }
 

@@ -43,7 +43,8 @@ public:
   void SetActiveControl(TControl* control);
   // The controls that take the focus, in tab order (the order they were placed, depth first).
   std::vector<TControl*> TabOrder() const;
-  // Moves the focus to the next (or previous) control that can take it.
+  // Moves the focus to the next (or previous) control that can take it, as Tab (Shift+Tab)
+  // does.
   void SelectNext(bool forward);
   // A key from the user: the focused control first, then the window's own keys.
   void KeyPressed(TKey key);
@@ -94,6 +95,8 @@ protected:
 
 private:
   FrameExtents Frame() const;
+  // Gives the focus to a control and tells it how it came.
+  void MoveFocus(TControl* control, bool byTab);
   // The focus on showing: the active control when it can take it, else the first in tab order.
   void FocusFirst();
 

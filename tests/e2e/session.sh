@@ -160,9 +160,11 @@ tray_ready() {
   [ -n "$TRAY_PANEL" ]
 }
 
+# start_tray [TRAYER_ARG...]: trayer's panel at the bottom right, reserving no strip of the
+# screen unless the arguments (which come last and win) say otherwise.
 start_tray() {
   trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-    --transparent false >"$E2E_DIR/trayer.log" 2>&1 &
+    --SetPartialStrut false --transparent false "$@" >"$E2E_DIR/trayer.log" 2>&1 &
   TRAYER_PID=$!
   E2E_HELPER_PIDS+=("$TRAYER_PID")
   # trayer owns the tray selection before it maps its panel.

@@ -8,8 +8,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <csignal>
 
@@ -239,6 +242,56 @@ TEST_F(QtDesktopTest, FrameAddsTheMenuBarAndTheWindowSitsWhereTheModelSays) {
   EXPECT_EQ(window->findChild<QMenuBar*>(), nullptr);
   EXPECT_EQ(window->height(), 162);
   EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(form->Left(), form->Top()));
+}
+
+// The work area as a panel leaves it, set the way the screen reports it; the whole screen is
+// reported again afterwards.
+class QtWorkAreaTest : public QtFixture {
+protected:
+  void SetPanels(const QRect& area) { emit screen->availableGeometryChanged(area); }
+  void TearDown() override { SetPanels(whole); }
+
+  QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect whole = screen->availableGeometry();
+};
+
+TEST_F(QtWorkAreaTest, CornersAreTheWorkAreasAndAWindowKeepsItsCornerAsPanelsCome) {
+  QWidget* window = desktop.WidgetOf(*form);
+  auto outerEnd = [window] { return window->frameGeometry().bottomRight() + QPoint(1, 1); };
+  form->Show();
+  form->SetLeft(desktop.ScreenWidth() - form->Width());
+  form->SetTop(desktop.ScreenHeight() - form->Height());
+  ASSERT_EQ(outerEnd(), whole.bottomRight() + QPoint(1, 1));
+
+  // A panel of 24 pixels at the top and one of 40 on the right.
+  const QRect area = whole.adjusted(0, 24, -40, 0);
+  SetPanels(area);
+  EXPECT_EQ(desktop.ScreenWidth(), area.width());
+  EXPECT_EQ(desktop.ScreenHeight(), area.height());
+  EXPECT_EQ(outerEnd(), area.bottomRight() + QPoint(1, 1));
+  EXPECT_EQ(Drain(), std::vector<std::string>{"moved TestForm"});
+  EXPECT_EQ(form->Left(), area.width() - form->Width());
+  EXPECT_EQ(form->Top(), area.height() - form->Height());
+
+  form->SetLeft(0);
+  form->SetTop(0);
+  EXPECT_EQ(window->frameGeometry().topLeft(), area.topLeft());
+
+  // Moved by the user, the window's place reaches the model counted from the same corner.
+  QMoveEvent moved(window->pos() + QPoint(30, 50), window->pos());
+  window->move(moved.pos());
+  // As the window system delivers it (sending would mark it as ours).
+  QSpontaneKeyEvent::setSpontaneous(&moved);
+  static_cast<QObject*>(window)->event(&moved);
+  EXPECT_EQ(Drain(), std::vector<std::string>{"moved TestForm"});
+  EXPECT_EQ(QPoint(form->Left(), form->Top()), QPoint(30, 50));
+
+  // The panels go: the top-left window follows the corner, with no news for the model.
+  form->SetLeft(0);
+  form->SetTop(0);
+  SetPanels(whole);
+  EXPECT_EQ(Drain(), std::vector<std::string>{});
+  EXPECT_EQ(window->frameGeometry().topLeft(), whole.topLeft());
 }
 
 TEST_F(QtDesktopTest, WindowFlagsFollowBorderStyleIconsAndTopmost) {

@@ -3,7 +3,7 @@
 
 #include "tty/TtyBoxes.h"
 #include "tty/CellText.h"
-#include "tty/TtyEventQueue.h"
+#include "ui/EventQueue.h"
 
 #include "TtyTestSupport.h"
 
@@ -15,7 +15,7 @@ using Events = std::vector<std::string>;
 
 TEST(TtyBoxesTest, KeysAnswerTheTopBoxOnly) {
   TtyBoxes boxes;
-  TtyEventQueue events;
+  EventQueue events;
   boxes.Open("first", "one", MB_OK);
   const int second = boxes.Open("second", "two", MB_OK | MB_ICONEXCLAMATION);
   for (TKey key : {TKey::Tab, TKey::Down, TKey::BackTab})
@@ -30,7 +30,7 @@ TEST(TtyBoxesTest, KeysAnswerTheTopBoxOnly) {
 
 TEST(TtyBoxesTest, ClosedByTheProgramWithoutAnAnswer) {
   TtyBoxes boxes;
-  TtyEventQueue events;
+  EventQueue events;
   const int id = boxes.Open("text", "caption", MB_OK);
   EXPECT_TRUE(boxes.Close(id));
   EXPECT_FALSE(boxes.Close(id));
@@ -40,7 +40,7 @@ TEST(TtyBoxesTest, ClosedByTheProgramWithoutAnAnswer) {
 
 TEST(TtyBoxesTest, ALongTextWrapsInsideTheScreenAndOkAnswers) {
   TtyBoxes boxes;
-  TtyEventQueue events;
+  EventQueue events;
   boxes.Open(
       "システムリソース残りが30%を割りました。念のため実行中のアプリケーションを減らしましょう。",
       "Velmora:警告", MB_OK | MB_ICONEXCLAMATION);

@@ -2,7 +2,7 @@
 // dismissal reaches the sink once.
 
 #include "tty/TtyMenus.h"
-#include "tty/TtyEventQueue.h"
+#include "ui/EventQueue.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
 
@@ -38,7 +38,7 @@ protected:
   TComponent FOwner{nullptr};
   TPopupMenu FPopup{nullptr};
   TtyMenus FMenus;
-  TtyEventQueue FEvents;
+  EventQueue FEvents;
 };
 
 using Events = std::vector<std::string>;

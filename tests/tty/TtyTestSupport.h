@@ -2,8 +2,8 @@
 
 #include "tty/CellGrid.h"
 #include "tty/CellText.h"
-#include "tty/TtyEventQueue.h"
 #include "ui/Desktop.h"
+#include "ui/EventQueue.h"
 #include "ui/MenuItem.h"
 
 #include <string>
@@ -38,10 +38,10 @@ public:
 };
 
 // What a queue hands to a sink, one line an event; the queue is empty afterwards.
-inline std::vector<std::string> Delivered(TtyEventQueue& events) {
+inline std::vector<std::string> Delivered(EventQueue& events) {
   RecordingSink sink;
   while (!events.Empty())
-    events.DeliverOne(&sink);
+    EventQueue::Deliver(events.Pop(), sink);
   return sink.events;
 }
 

@@ -116,6 +116,43 @@ TEST_F(InputTest, TypingAndBackspaceWorkAtTheEndOfAnEditThatIsNotReadOnly) {
   EXPECT_EQ(edit->Text(), "7");
 }
 
+TEST_F(InputTest, TabSelectsAnEditsTextSoThatTypingReplacesItUntilAnotherInput) {
+  dialog->Show();
+  struct Case {
+    const char* name;
+    bool byTab;
+    std::vector<TUserInput> inputs;
+    std::string text;
+  };
+  const TUserInput left = TUserInput::Key(TKey::Left);
+  const std::vector<Case> cases = {
+      {"typed", true, {TUserInput::Type("2"), TUserInput::Type("5")}, "25"},
+      {"backspace", true, {TUserInput::Erase()}, ""},
+      {"space", true, {TUserInput::Key(TKey::Space)}, " "},
+      {"after a kept key", true, {left, TUserInput::Type("5")}, "1005"},
+      {"focused otherwise", false, {TUserInput::Type("5")}, "1005"},
+  };
+  for (const Case& c : cases) {
+    edit->SetText("100");
+    dialog->SetActiveControl(track);
+    if (c.byTab)
+      dialog->KeyPressed(TKey::Tab);
+    else
+      dialog->SetActiveControl(edit);
+    ASSERT_EQ(dialog->ActiveControl(), edit) << c.name;
+    EXPECT_EQ(edit->TextSelected(), c.byTab) << c.name;
+    for (const TUserInput& in : c.inputs)
+      edit->UserInput(in);
+    EXPECT_EQ(edit->Text(), c.text) << c.name;
+  }
+  // The focus leaving ends the selection, also when it comes back by a click.
+  dialog->SetActiveControl(track);
+  dialog->KeyPressed(TKey::Tab);
+  dialog->SetActiveControl(check);
+  dialog->SetActiveControl(edit);
+  EXPECT_FALSE(edit->TextSelected());
+}
+
 TEST_F(InputTest, FocusStartsAtTheFirstTabStopAndTabSkipsHiddenPages) {
   dialog->Show();
   EXPECT_EQ(dialog->ActiveControl(), pages);

@@ -1,4 +1,4 @@
-#include "qt/QtEventQueue.h"
+#include "ui/EventQueue.h"
 
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
@@ -14,57 +14,63 @@ template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 // The object an event is about, or nullptr.
-const TObject* Subject(const QtEventQueue::Event& event) {
-  using Q = QtEventQueue;
+const TObject* Subject(const EventQueue::Event& event) {
+  using Q = EventQueue;
   return std::visit(Overloaded{
                         [](const Q::TimerFired& e) -> const TObject* { return e.timer; },
                         [](const Q::ControlClicked& e) -> const TObject* { return e.control; },
                         [](const Q::ControlInput& e) -> const TObject* { return e.control; },
+                        [](const Q::FocusInput& e) -> const TObject* { return e.form; },
                         [](const Q::KeyPressed& e) -> const TObject* { return e.form; },
                         [](const Q::ControlFocused& e) -> const TObject* { return e.control; },
                         [](const Q::MenuItemChosen& e) -> const TObject* { return e.item; },
                         [](const Q::PopupDismissed& e) -> const TObject* { return e.menu; },
                         [](const Q::CloseRequested& e) -> const TObject* { return e.form; },
+                        [](const Q::MinimizeRequested& e) -> const TObject* { return e.form; },
                         [](const Q::FormMoved& e) -> const TObject* { return e.form; },
                         [](const Q::TrayMouseEvent& e) -> const TObject* { return e.icon; },
-                        [](const auto&) -> const TObject* { return nullptr; },
+                        [](const Q::BoxClosed&) -> const TObject* { return nullptr; },
                     },
                     event);
 }
 
 } // namespace
 
-void QtEventQueue::Push(const Event& event) {
+void EventQueue::Push(const Event& event) {
   if (auto* fired = std::get_if<TimerFired>(&event))
     if (!FWaitingTimers.insert(fired->timer).second) return;
   FEvents.push_back(event);
 }
 
-QtEventQueue::Event QtEventQueue::Pop() {
+EventQueue::Event EventQueue::Pop() {
   Event event = FEvents.front();
   FEvents.pop_front();
   if (auto* fired = std::get_if<TimerFired>(&event)) FWaitingTimers.erase(fired->timer);
   return event;
 }
 
-void QtEventQueue::Purge(const TObject* object) {
+void EventQueue::Purge(const TObject* object) {
   std::erase_if(FEvents, [&](const Event& event) { return Subject(event) == object; });
   std::erase_if(FWaitingTimers,
                 [&](const TTimer* timer) { return static_cast<const TObject*>(timer) == object; });
 }
 
-void QtEventQueue::PurgeBox(int box) {
+void EventQueue::PurgeBox(int box) {
   std::erase_if(FEvents, [&](const Event& event) {
     auto* closed = std::get_if<BoxClosed>(&event);
     return closed && closed->box == box;
   });
 }
 
-void QtEventQueue::Deliver(const Event& event, DesktopSink& sink) {
+void EventQueue::Deliver(const Event& event, DesktopSink& sink) {
   std::visit(Overloaded{
                  [&](const TimerFired& e) { sink.TimerFired(*e.timer); },
                  [&](const ControlClicked& e) { sink.ControlClicked(*e.control); },
                  [&](const ControlInput& e) { sink.ControlInput(*e.control, e.input); },
+                 [&](const FocusInput& e) {
+                   if (TControl* focus = e.form->ActiveControl(); focus && focus->CanFocus())
+                     sink.ControlInput(*focus, e.input);
+                 },
                  [&](const KeyPressed& e) { sink.KeyPressed(*e.form, e.key); },
                  [&](const ControlFocused& e) { sink.ControlFocused(*e.control); },
                  [&](const MenuItemChosen& e) { sink.MenuItemChosen(*e.item); },

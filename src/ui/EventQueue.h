@@ -8,10 +8,11 @@
 
 class TObject;
 
-// The events that Qt's callbacks leave for WaitAndDispatch, in the order they happened. Qt
-// callbacks only push here; the sink sees an event only when our own loop pops it, because our
-// handlers open nested loops and may throw, which must never happen inside a Qt event handler.
-class QtEventQueue {
+// The user's input and the timers' periods, in the order they happened, waiting for
+// WaitAndDispatch to hand them to the sink one at a time. A desktop's callbacks only push here;
+// the sink sees an event only when the desktop's own loop pops it, because the handlers open
+// nested loops and may throw, which must never happen inside a window system's callback.
+class EventQueue {
 public:
   struct TimerFired {
     TTimer* timer;
@@ -21,6 +22,12 @@ public:
   };
   struct ControlInput {
     TControl* control;
+    TUserInput input;
+  };
+  // Typing into a window: for the control that has the focus when it is delivered, as the
+  // keys before it may have moved the focus.
+  struct FocusInput {
+    TForm* form;
     TUserInput input;
   };
   struct KeyPressed {
@@ -39,7 +46,11 @@ public:
   struct CloseRequested {
     TForm* form;
   };
-  struct MinimizeRequested {};
+  // The window whose box asked, when it is known, goes with it: it is not minimised for a
+  // window that is gone.
+  struct MinimizeRequested {
+    TForm* form = nullptr;
+  };
   struct FormMoved {
     TForm* form;
     int left, top;
@@ -52,14 +63,15 @@ public:
     DesktopSink::TrayMouse mouse;
     int x, y;
   };
-  using Event = std::variant<TimerFired, ControlClicked, ControlInput, KeyPressed, ControlFocused,
-                             MenuItemChosen, PopupDismissed, CloseRequested, MinimizeRequested,
-                             FormMoved, BoxClosed, TrayMouseEvent>;
+  using Event = std::variant<TimerFired, ControlClicked, ControlInput, FocusInput, KeyPressed,
+                             ControlFocused, MenuItemChosen, PopupDismissed, CloseRequested,
+                             MinimizeRequested, FormMoved, BoxClosed, TrayMouseEvent>;
 
   // A timer that is already waiting in the queue is not queued again, as timer messages
   // coalesce.
   void Push(const Event& event);
   bool Empty() const { return FEvents.empty(); }
+  // The oldest event, taken out; the queue must not be empty.
   Event Pop();
   // Drops the events about an object that is going away.
   void Purge(const TObject* object);
