@@ -34,7 +34,8 @@ TtyKey Key(TKey key) {
   return {TtyKey::Kind::Key, key, 0};
 }
 
-// The keys that have a meaning of their own with a modifier, else the key without it.
+// Tab, Enter, Escape, Space and Backspace, which are keys of their own rather than characters;
+// none for any other.
 std::optional<TtyKey> Special(char32_t code, unsigned mods) {
   const bool plain = (mods & ~kShift) == 0;
   switch (code) {
