@@ -15,6 +15,7 @@
 namespace {
 
 constexpr std::uint32_t RunCommand = 0;
+constexpr std::uint32_t GetWorkspaces = 1;
 constexpr std::uint32_t GetTree = 4;
 constexpr char Magic[] = {'i', '3', '-', 'i', 'p', 'c'};
 constexpr int TimeoutMs = 1000;
@@ -110,6 +111,19 @@ std::optional<FrameExtents> QtSwayIpc::FrameOf(WId window) {
   frame.right = Field(node, "rect", "width") - left - Field(node, "window_rect", "width");
   frame.bottom = Field(node, "rect", "height") - top - Field(node, "window_rect", "height");
   return frame;
+}
+
+std::optional<QRect> QtSwayIpc::WorkArea() {
+  std::optional<QByteArray> reply = Request(GetWorkspaces, {});
+  if (!reply) return std::nullopt;
+  for (const QJsonValue& value : QJsonDocument::fromJson(*reply).array()) {
+    const QJsonObject workspace = value.toObject();
+    if (!workspace.value(QStringLiteral("focused")).toBool()) continue;
+    const QRect area(Field(workspace, "rect", "x"), Field(workspace, "rect", "y"),
+                     Field(workspace, "rect", "width"), Field(workspace, "rect", "height"));
+    if (area.isValid()) return area;
+  }
+  return std::nullopt;
 }
 
 void QtSwayIpc::Move(WId window, int left, int top) {

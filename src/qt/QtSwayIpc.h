@@ -3,6 +3,7 @@
 #include "ui/Desktop.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QtGui/qwindowdefs.h>
 
 #include <cstdint>
@@ -18,6 +19,9 @@ public:
   // The frame sway draws around an X11 window (title bar and borders), once it manages the
   // window; nothing before, or when sway cannot be asked.
   static std::optional<FrameExtents> FrameOf(WId window);
+  // The focused workspace's area: the output less what bars reserve (sway tells X11 clients
+  // of no work area); nothing when sway cannot be asked.
+  static std::optional<QRect> WorkArea();
   // Moves the window's outer corner (its title bar's) to left, top.
   static void Move(WId window, int left, int top);
 

@@ -1,5 +1,7 @@
 #include "qt/QtWorkArea.h"
 
+#include "qt/QtSwayIpc.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -19,7 +21,9 @@ void QtWorkArea::Follow(QScreen* screen) {
   if (!screen) return;
   FAreaChanged = QObject::connect(screen, &QScreen::availableGeometryChanged,
                                   [this](const QRect& area) { Set(area); });
-  Set(screen->availableGeometry());
+  // XWayland reports no work area under sway: sway is asked for the room its bars leave.
+  std::optional<QRect> sway = QtSwayIpc::Active() ? QtSwayIpc::WorkArea() : std::nullopt;
+  Set(sway.value_or(screen->availableGeometry()));
 }
 
 void QtWorkArea::Set(const QRect& area) {

@@ -47,8 +47,9 @@ CONF
   wait_until 20 sni_host_ready || { cat "$E2E_DIR/waybar.log" >&2; fail "waybar registered no StatusNotifierItem host"; }
 }
 
-# sway_node TITLE_REGEX: "SHELL X Y W H FOCUSED" of the visible window with that title, the
-# outer rectangle sway draws (its title bar and border included).
+# sway_node TITLE_REGEX: "SHELL X Y W H FOCUSED TITLE_HEIGHT" of the visible window with that
+# title: the rectangle sway draws (its side and bottom borders included; the title bar, of
+# TITLE_HEIGHT, sits above it).
 sway_node() {
   swaymsg -t get_tree | /usr/bin/python3 -c '
 import json, re, sys
@@ -56,7 +57,8 @@ pattern = re.compile(sys.argv[1])
 def walk(node):
     if node.get("name") and pattern.search(node["name"]) and node.get("visible"):
         r = node["rect"]
-        print(node.get("shell"), r["x"], r["y"], r["width"], r["height"], node.get("focused"))
+        print(node.get("shell"), r["x"], r["y"], r["width"], r["height"], node.get("focused"),
+              node.get("deco_rect", {}).get("height", 0))
         sys.exit(0)
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
@@ -184,4 +186,17 @@ wait_until 5 item_gone || fail "the item is still registered after the program e
 VELMORA_PID=""
 icon_gone() { grim -g "0,0 ${E2E_SCREEN_W}x40" "$bar_shot" && ! icon_at "$bar_shot" >/dev/null; }
 wait_until 5 icon_gone || fail "waybar's tray still shows the icon after the program ended"
+
+# The top-left corner is the work area's: the window's title bar starts below waybar's strip,
+# which XWayland does not report and sway does.
+printf '[Indication]\nAlign=0\n' >"$RUN_DIR/gravlin.ini"
+start_velmora VELMORA_RESOURCES="$E2E_DIR/resources"
+below_bar() {
+  read -r _ x y w h _ deco < <(sway_node '^Velmora Ver0\.11$') && [ "$x" -eq 0 ] &&
+    [ $((y - deco)) -eq 26 ]
+}
+wait_until 30 below_bar ||
+  fail "the top-left window's title bar is at ${x-?},$((${y-0} - ${deco-0})), not below the bar at 0,26"
+log "top-left window at ${w}x${h}+${x}+${y}, its title bar from y=$((y - deco))"
+shot sway-top-left.png
 log "pass"
