@@ -164,8 +164,7 @@ void TtyDesktop::EndDrag(const TtyMouse& mouse) {
   const int roomCols = FTerminal->Cols() - outer.cols, roomRows = WorkRows() - outer.rows;
   const int col = std::clamp(outer.col + mouse.col - drag.col, 0, std::max(0, roomCols));
   const int row = std::clamp(outer.row + mouse.row - drag.row, 0, std::max(0, roomRows));
-  const Anchor anchor{roomCols > 0 ? static_cast<double>(col) / roomCols : 0.0,
-                      roomRows > 0 ? static_cast<double>(row) / roomRows : 0.0};
+  const Anchor anchor{ShareOfRoom(col, roomCols), ShareOfRoom(row, roomRows)};
   TForm* target = drag.form;
   // The program hears of the same share of its screen; the window stands where it was let go
   // (Deliver keeps the anchor once the move is heard of).

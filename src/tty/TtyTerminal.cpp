@@ -20,6 +20,12 @@ namespace {
 // old form only.
 constexpr int kSgrMouseStart = KEY_MAX + 1;
 
+// A string capability of the terminal's entry; null where it has none (absent or cancelled).
+const char* Capability(const char* name) {
+  const char* value = ::tigetstr(const_cast<char*>(name));
+  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
 } // namespace
 
 TtyTerminal::TtyTerminal() {
@@ -34,8 +40,7 @@ TtyTerminal::TtyTerminal() {
   }
   // Every cell is written at its place: a terminal that cannot move its cursor (dumb) cannot
   // show a window.
-  const char* cursorAddress = ::tigetstr(const_cast<char*>("cup"));
-  if (!cursorAddress || cursorAddress == reinterpret_cast<char*>(-1)) {
+  if (!Capability("cup")) {
     ::endwin();
     TtyRestore::Uninstall();
     ::delscreen(FScreen);
@@ -60,10 +65,9 @@ TtyTerminal::TtyTerminal() {
   // Where the entry asks for the old mouse form (tmux's does), the SGR form is asked for as
   // well and read here, so that presses right of column 223 are told too. Terminals without
   // it keep sending the old form, which ncurses reads.
-  const char* mouseKey = ::tigetstr(const_cast<char*>("kmous"));
-  const bool sgrMouse = mouseKey && mouseKey != reinterpret_cast<char*>(-1) &&
-                        std::string(mouseKey) == "\x1b[M" &&
-                        ::define_key("\x1b[<", kSgrMouseStart) == OK;
+  const char* mouseKey = Capability("kmous");
+  const bool sgrMouse =
+      mouseKey && std::string(mouseKey) == "\x1b[M" && ::define_key("\x1b[<", kSgrMouseStart) == OK;
   // Ctrl+Tab and Ctrl+Shift+Tab reach a program only as modified keys, asked for here.
   const bool modifiedKeys = ModifiedKeysKnown(::termname(), std::getenv("TMUX"));
   ::refresh();
@@ -99,12 +103,9 @@ TtyTerminal::~TtyTerminal() {
   if (FInput) ::delwin(FInput);
   // Without an alternate screen the windows would stay on the user's screen and in its
   // scrollback: they are cleared away.
-  const char* alternate = ::tigetstr(const_cast<char*>("smcup"));
-  const char* clear = ::tigetstr(const_cast<char*>("clear"));
-  const bool clearAtEnd = (!alternate || alternate == reinterpret_cast<char*>(-1)) && clear &&
-                          clear != reinterpret_cast<char*>(-1);
+  const char* clear = Capability("smcup") ? nullptr : Capability("clear");
   ::endwin();
-  if (clearAtEnd) {
+  if (clear) {
     // With its padding, which only terminfo knows how to send.
     ::putp(clear);
     std::fflush(stdout);

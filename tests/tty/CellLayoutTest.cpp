@@ -10,24 +10,24 @@
 
 namespace {
 
-LayoutItem Label(int parent, int x, int y, int width, int cols) {
-  LayoutItem item;
-  item.parent = parent;
-  item.x = x;
-  item.y = y;
-  item.width = width;
-  item.height = 16;
-  item.minCols = cols;
-  return item;
-}
-
-LayoutItem Group(int parent, int x, int y, int width, int height) {
+LayoutItem Item(int parent, int x, int y, int width, int height) {
   LayoutItem item;
   item.parent = parent;
   item.x = x;
   item.y = y;
   item.width = width;
   item.height = height;
+  return item;
+}
+
+LayoutItem Label(int parent, int x, int y, int width, int cols) {
+  LayoutItem item = Item(parent, x, y, width, 16);
+  item.minCols = cols;
+  return item;
+}
+
+LayoutItem Group(int parent, int x, int y, int width, int height) {
+  LayoutItem item = Item(parent, x, y, width, height);
   item.container = true;
   item.frame = {1, 1, 1, 1};
   return item;
