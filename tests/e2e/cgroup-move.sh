@@ -6,44 +6,16 @@
 # once moved back, while both groups stay. The cgroup form passes `promtool check metrics`.
 # Skipped (exit 77) where the test may not make and limit a group (as root, or delegated).
 source "$(dirname "$0")/session.sh"
+source "$(dirname "$0")/cgroup.sh"
 
 skip() {
   echo "SKIP: $*"
   exit 77
 }
 
-# The process's group of a controller as a directory: v1's hierarchy of that controller, else
-# the v2 hierarchy when the group offers it.
-controller_group() {
-  local path root point type
-  path=$(awk -F: -v c="$1" '$1 != 0 && ("," $2 ",") ~ ("," c ",") { sub(/^[^:]*:[^:]*:/, ""); print; exit }' /proc/self/cgroup)
-  type=cgroup
-  if [ -z "$path" ]; then
-    path=$(sed -n 's/^0:://p' /proc/self/cgroup)
-    type=cgroup2
-  fi
-  [ -n "$path" ] || return 1
-  while read -r root point; do
-    root=$(printf '%b' "$root")
-    point=$(printf '%b' "$point")
-    [ "$root" = / ] && root=""
-    case "$path/" in
-    "$root"/*)
-      echo "$point${path#"$root"}"
-      return 0
-      ;;
-    esac
-  done < <(awk -v t="$type" -v c="$1" '{
-    for (i = 7; i < NF && $i != "-"; i++);
-    if ($(i + 1) == t && (t == "cgroup2" || ("," $(i + 3) ",") ~ ("," c ","))) print $4, $5
-  }' /proc/self/mountinfo)
-  return 1
-}
-
 e2e_init "$@"
 command -v promtool >/dev/null || fail "promtool is not installed (tools/setup: prometheus)"
 parent=$(controller_group pids) || skip "no pids controller where this test runs"
-parent=${parent%/}
 [ -d "$parent" ] || skip "$parent is not visible"
 FREE=$parent/velmora-e2e-$$-free
 LIMITED=$parent/velmora-e2e-$$-limited
@@ -63,7 +35,8 @@ groups_stop() {
 }
 trap groups_stop EXIT
 mkdir "$FREE" 2>/dev/null || skip "cannot make a group in $parent"
-mkdir "$LIMITED" && echo 4 2>/dev/null >"$LIMITED/pids.max" || skip "cannot limit a group in $parent"
+mkdir "$LIMITED"
+echo 4 2>/dev/null >"$LIMITED/pids.max" || skip "cannot limit a group in $parent"
 log "groups $FREE and $LIMITED (pids.max 4)"
 
 # velmora joins the free group before it starts, by its own pid.

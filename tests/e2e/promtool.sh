@@ -15,7 +15,7 @@ check() {
   log "$1: promtool check metrics passes"
 }
 
-cd "$RUN_DIR"
+cd "$RUN_DIR" || fail "no $RUN_DIR"
 echo "85 80 90" >resources
 VELMORA_RESOURCES=$RUN_DIR/resources "$VELMORA" --print=prometheus >file.prom ||
   fail "a readings file: exit $?"
