@@ -41,13 +41,14 @@ CounterFile::~CounterFile() {
 }
 
 CounterFile::CounterFile(CounterFile&& other) noexcept
-    : FPath(std::move(other.FPath)), FFd(std::exchange(other.FFd, -1)) {}
+    : FPath(std::move(other.FPath)), FFd(std::exchange(other.FFd, -1)), FError(other.FError) {}
 
 CounterFile& CounterFile::operator=(CounterFile&& other) noexcept {
   if (this != &other) {
     Close();
     FPath = std::move(other.FPath);
     FFd = std::exchange(other.FFd, -1);
+    FError = other.FError;
   }
   return *this;
 }
@@ -60,6 +61,10 @@ bool CounterFile::Reopen() {
 
 std::string CounterFile::Failure() const {
   return FPath + ": " + (FError ? std::strerror(FError) : "not a regular file");
+}
+
+bool CounterFile::Missing() const {
+  return !IsOpen() && FError == ENOENT;
 }
 
 void CounterFile::Close() {

@@ -33,6 +33,8 @@ public:
   std::optional<std::string_view> Read(std::span<char> buffer);
   // Why the last open or read failed, with the file's path, for the user's diagnosis.
   std::string Failure() const;
+  // Whether the last open failed because there is no such file.
+  bool Missing() const;
 
 private:
   std::string FPath;

@@ -291,15 +291,21 @@ void KernelUserModule::FindLevels() {
   FGroupsText = *groups;
   FLevelsKnown = true;
   // Files a level lacks at the start (the root has no limits) are not looked for on each call.
-  const auto addMemory = [this](const std::string& directory, const char* max, const char* current,
-                                std::string_view inactiveKey, bool capped, bool withSwap) {
+  // One that is there but cannot be opened would drop its limit without a word.
+  std::string unreadable;
+  const auto usable = [&unreadable](const CounterFile& file) {
+    if (!file.IsOpen() && !file.Missing() && unreadable.empty()) unreadable = file.Failure();
+    return file.IsOpen();
+  };
+  const auto addMemory = [&](const std::string& directory, const char* max, const char* current,
+                             std::string_view inactiveKey, bool capped, bool withSwap) {
     MemoryLimit limit{CounterFile(JoinPath(directory, max)),
                       CounterFile(JoinPath(directory, current)),
                       CounterFile(),
                       inactiveKey,
                       capped,
                       withSwap};
-    if (!limit.max.IsOpen() || !limit.current.IsOpen()) return;
+    if (!usable(limit.max) || !usable(limit.current)) return;
     limit.stat = CounterFile(JoinPath(directory, "memory.stat"));
     FMemoryLimits.push_back(std::move(limit));
   };
@@ -318,8 +324,15 @@ void KernelUserModule::FindLevels() {
   for (const std::string& directory : CgroupLevels(FRoot, *groups, *mounts, "pids").directories) {
     TaskLimit limit{CounterFile(JoinPath(directory, "pids.max")),
                     CounterFile(JoinPath(directory, "pids.current"))};
-    if (limit.max.IsOpen()) FTaskLimits.push_back(std::move(limit));
+    if (!usable(limit.max)) continue;
+    usable(limit.current);
+    FTaskLimits.push_back(std::move(limit));
   }
+  if (unreadable.empty()) return;
+  FMemoryLimits.clear();
+  FTaskLimits.clear();
+  FLevelsKnown = false;
+  ReportCause(unreadable + "; the cgroup limits cannot be read");
 }
 
 } // namespace sys

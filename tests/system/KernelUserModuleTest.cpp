@@ -506,12 +506,27 @@ TEST_F(KernelTree, EveryFailureNamesItsCause) {
       {"mountinfo past any real table", "proc/self/mountinfo",
        [this] { std::filesystem::resize_file(Temp.Path() / "proc/self/mountinfo", 1ull << 40); },
        ": longer than 262144 KiB; the cgroup limits cannot be read"},
+      // A limit's file that is there but cannot be opened; a missing one is no limit.
+      {"memory.max not a file", "sys/fs/cgroup/user.slice/memory.max",
+       [this] {
+         Temp.Write("sys/fs/cgroup/user.slice/memory.current", "10");
+         std::filesystem::create_directories(Temp.Path() / "sys/fs/cgroup/user.slice/memory.max");
+       },
+       ": not a regular file; the cgroup limits cannot be read"},
+      {"pids.current not a file", "sys/fs/cgroup/user.slice/app.scope/pids.current",
+       [this] {
+         Temp.Write("sys/fs/cgroup/user.slice/app.scope/pids.max", "10");
+         std::filesystem::create_directories(Temp.Path() /
+                                             "sys/fs/cgroup/user.slice/app.scope/pids.current");
+       },
+       ": not a regular file; the cgroup limits cannot be read"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> lines;
     sys::SetCauseSink([&](const std::string& line) { lines.push_back(line); });
     std::filesystem::remove_all(Temp.Path() / "proc");
+    std::filesystem::remove_all(Temp.Path() / "sys");
     WriteHealthyTree();
     c.breakTree();
     KernelUserModule module(Temp.Path());
