@@ -5,15 +5,8 @@
 # /dev/null behind a link, as /dev/stdout is, is written in place, never replaced by a file.
 # The cases with another user's links need root (the user nobody owns them) and are skipped
 # without it.
-set -euo pipefail
-velmora=$(readlink -f "$1")
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/app/scratch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/scratch.sh"
 echo "85 80 90" >resources
 export VELMORA_RESOURCES=$dir/resources
 reading='Sys:85% GDI:80% USER:90%'

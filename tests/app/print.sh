@@ -3,15 +3,8 @@
 # watch with status 0 and nothing on standard error, even in the middle of a long interval;
 # SIGTERM ends it the same way; a failed source says the error box's text and exits 1; the
 # settings file is read, never written; a wrong request exits 2.
-set -euo pipefail
-velmora=$(readlink -f "$1")
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/app/scratch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/scratch.sh"
 echo "85 80 90" >resources
 export VELMORA_RESOURCES=$dir/resources
 
