@@ -46,9 +46,9 @@ OutputFile::Result OutputFile::Write(std::string_view text) {
   if (found < 0 && errno != ENOENT) return Fail(FPath, std::strerror(errno));
   if (found < 0) return Replace(target.path, text);
   struct stat info {};
-  const bool known = ::fstat(found, &info) == 0;
+  const int statError = ::fstat(found, &info) == 0 ? 0 : errno;
   ::close(found);
-  if (!known) return Fail(FPath, std::strerror(errno));
+  if (statError != 0) return Fail(FPath, std::strerror(statError));
 
   if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
     // Without O_NONBLOCK a FIFO that nobody reads would hold the open for ever.
