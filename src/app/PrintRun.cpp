@@ -8,20 +8,18 @@
 #include "system/Environment.h"
 #include "system/FileProfile.h"
 #include "system/Module16.h"
+#include "system/OutputFile.h"
 #include "system/Profile.h"
 #include "system/ResourceModules.h"
-#include "system/Temporary.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <poll.h>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -93,32 +91,19 @@ Written WriteOut(std::string_view text) {
   return Written::Done;
 }
 
-// Puts text in the place of file at once: a reader sees the old text or the new, never a part.
-// Only a regular file (or none) is replaced, and only the temporaries that we make are removed.
-Written ReplaceFile(const std::string& file, const std::string& text) {
-  const std::filesystem::path where(file);
-  const std::string dir = where.has_parent_path() ? where.parent_path().string() : ".";
-  const std::string base = where.filename().string();
-  struct stat old {};
-  if (::stat(file.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) {
-    Say(file + ": not a regular file; left as it is");
-    return Written::Failed;
+// Puts text in the place of --output's file at once: a reader sees the old text or the new,
+// never a part (see sys::OutputFile for links, devices and FIFOs).
+Written WriteFile(sys::OutputFile& file, const std::string& text) {
+  switch (file.Write(text)) {
+  case sys::OutputFile::Result::Done:
+    return Written::Done;
+  case sys::OutputFile::Result::Closed:
+  case sys::OutputFile::Result::Stopped:
+    return Written::Closed;
+  case sys::OutputFile::Result::Failed:
+    break;
   }
-  sys::RemoveStaleTemporaries(dir, base);
-  sys::Temporary temp(dir, base);
-  bool ok = temp.Fd() >= 0;
-  errno = temp.Error();
-  // Readable by the collector, which runs as a user of its own.
-  ok = ok && ::fchmod(temp.Fd(), sys::NewFileMode()) == 0;
-  for (std::string_view rest = text; ok && !rest.empty();) {
-    const ssize_t n = ::write(temp.Fd(), rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) rest.remove_prefix(static_cast<std::size_t>(n));
-  }
-  ok = ok && temp.ReplaceTarget();
-  if (ok) return Written::Done;
-  Say(file + ": " + std::strerror(errno ? errno : EIO));
+  Say(file.Error());
   return Written::Failed;
 }
 
@@ -190,13 +175,14 @@ int RunPrint(const PrintOptions& options) {
   if (options.watch && !(interval = WatchInterval(options))) return 1;
 
   const bool toFile = !options.output.empty();
+  sys::OutputFile output(options.output);
   do {
     const PrintedReading reading = TakeReading(*modules, fromFile);
     // The causes were told as they were noted; the last line, the box's when there is one, is
     // told too, once. The failure is printed in place of the readings, and a watch goes on.
     if (reading.Failed()) sys::ReportCause(reading.failure.back());
     const std::string text = FormatReading(options.format, reading);
-    const Written written = toFile ? ReplaceFile(options.output, text) : WriteOut(text);
+    const Written written = toFile ? WriteFile(output, text) : WriteOut(text);
     if (written == Written::Closed) return 0;
     if (written == Written::Failed || (reading.Failed() && !options.watch)) return 1;
   } while (options.watch && Wait(*interval, toFile ? -1 : STDOUT_FILENO, during));
