@@ -35,19 +35,28 @@ void Say(const std::string& line) {
   std::fflush(stderr);
 }
 
-PrintedReading TakeReading(bool fromFile) {
+// One look at the source. A reading the source could not give fresh (the module then answers
+// with the last good one, as the window wants) is a failure here, with the causes it noted.
+PrintedReading TakeReading(sys::ResidentUserModule& source, bool fromFile) {
   PrintedReading reading;
   reading.fromFile = fromFile;
+  sys::TakeCauses();
+  std::string box;
   try {
     // One look: the three readings agree with each other.
     const ResourceLook look;
     reading.sample.SysFree = FreeResourcePercent(0);
     reading.sample.GdiFree = FreeResourcePercent(1);
     reading.sample.UserFree = FreeResourcePercent(2);
+    if (source.Fresh()) reading.sizes = source.Sizes();
   } catch (const Exception& error) {
     // What the error box would say.
-    reading.failure = error.Message() + ".";
+    box = error.Message() + ".";
   }
+  if (box.empty() && source.Fresh()) return reading;
+  reading.failure = sys::TakeCauses();
+  if (!box.empty()) reading.failure.push_back(box);
+  if (reading.failure.empty()) reading.failure.push_back("The source gave no fresh reading.");
   return reading;
 }
 
@@ -156,7 +165,7 @@ sigset_t TakeStops() {
 int RunPrint(const PrintOptions& options) {
   const sigset_t during = TakeStops();
   const bool fromFile = sys::ResourcesFromFile();
-  std::unique_ptr<sys::Module16> modules = sys::MakeResourceModule();
+  std::unique_ptr<sys::ResidentUserModule> modules = sys::MakeResourceModule();
   sys::SetModules16(modules.get());
   struct Uninstall {
     ~Uninstall() { sys::SetModules16(nullptr); }
@@ -167,27 +176,15 @@ int RunPrint(const PrintOptions& options) {
 
   const bool toFile = !options.output.empty();
   sys::OutputFile output(options.output);
-  std::optional<PrintedReading> lastGood;
   do {
-    PrintedReading reading = TakeReading(fromFile);
-    if (reading.failure.empty()) {
-      lastGood = reading;
-    } else {
-      if (!options.watch) {
-        Say(reading.failure);
-        return 1;
-      }
-      // As the window does: the last good reading stays, and the failure is told once.
-      sys::ReportCause(reading.failure +
-                       (lastGood ? " The last good reading stays." : " Trying again."));
-      if (lastGood) reading = *lastGood;
-    }
+    const PrintedReading reading = TakeReading(*modules, fromFile);
+    // The causes were told as they were noted; the last line, the box's when there is one, is
+    // told too, once. The failure is printed in place of the readings, and a watch goes on.
+    if (reading.Failed()) sys::ReportCause(reading.failure.back());
     const std::string text = FormatReading(options.format, reading);
-    if (!text.empty()) {
-      const Written written = toFile ? WriteFile(output, text) : WriteOut(text);
-      if (written == Written::Closed) return 0;
-      if (written == Written::Failed) return 1;
-    }
+    const Written written = toFile ? WriteFile(output, text) : WriteOut(text);
+    if (written == Written::Closed) return 0;
+    if (written == Written::Failed || (reading.Failed() && !options.watch)) return 1;
   } while (options.watch && Wait(*interval, toFile ? -1 : STDOUT_FILENO, during));
   return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -41,9 +43,18 @@ const char* LevelClass(std::int32_t level) {
   }
 }
 
+// The failure's lines, one under the other.
+std::string FailureLines(const PrintedReading& r) {
+  std::string lines;
+  for (const std::string& line : r.failure)
+    lines += (lines.empty() ? "" : "\n") + line;
+  return lines;
+}
+
 std::string Json(const PrintedReading& r) {
-  if (!r.failure.empty())
-    return "{\"text\":" + JsonString(r.failure) + ",\"tooltip\":" + JsonString(r.failure) +
+  if (r.Failed())
+    return "{\"text\":" + JsonString(r.failure.front()) +
+           ",\"tooltip\":" + JsonString(FailureLines(r)) +
            ",\"class\":\"error\",\"sys\":null,\"gdi\":null,\"user\":null,\"level\":null}\n";
   const TResourceSample& s = r.sample;
   const std::int32_t level = WarningLevelOf(s.SysFree);
@@ -68,28 +79,61 @@ std::string Ratio(std::int32_t percent) {
   return "0." + digits;
 }
 
+// One metric family: its help, its type and its samples, each "{labels} value".
+std::string Family(const char* name, const char* help,
+                   std::initializer_list<std::pair<std::string, std::string>> samples) {
+  std::string out = std::string("# HELP ") + name + " " + help + "\n";
+  out += std::string("# TYPE ") + name + " gauge\n";
+  for (const auto& [labels, value] : samples)
+    out += name + labels + " " + value + "\n";
+  return out;
+}
+
+std::string ScopeLabel(const sys::ResourceShare& share) {
+  return share.scope == sys::LimitScope::Cgroup ? "{scope=\"cgroup\"}" : "{scope=\"host\"}";
+}
+
+// The series names are base units and the naming practice's suffixes: _ratio for 0..1, _bytes.
+// The three ratios keep the names that rules were written against.
 std::string Prometheus(const PrintedReading& r) {
-  if (!r.failure.empty()) return {};
-  struct Gauge {
-    const char* name;
-    const char* help;
-    std::int32_t value;
-  };
-  const Gauge gauges[] = {
-      {"velmora_system_free_ratio",
-       "Free share of the system resources: the scarcer of memory and task slots.",
-       r.sample.SysFree},
-      {"velmora_gdi_free_ratio", "Free share of memory, within the cgroup limits that are lower.",
-       r.sample.GdiFree},
-      {"velmora_user_free_ratio",
-       "Free share of task slots, within the cgroup limits that are lower.", r.sample.UserFree},
-  };
-  const std::string label = r.fromFile ? "{source=\"file\"} " : "{source=\"kernel\"} ";
-  std::string out;
-  for (const Gauge& g : gauges) {
-    out += std::string("# HELP ") + g.name + " " + g.help + "\n";
-    out += std::string("# TYPE ") + g.name + " gauge\n";
-    out += g.name + label + Ratio(g.value) + "\n";
+  const std::string source = r.fromFile ? "{source=\"file\"}" : "{source=\"kernel\"}";
+  std::string out =
+      Family("velmora_up", "Whether the latest reading of the source succeeded (1) or failed (0).",
+             {{source, r.Failed() ? "0" : "1"}});
+  out += Family("velmora_build_info", "The version of velmora that writes these series; always 1.",
+                {{"{version=\"" VELMORA_VERSION "\"}", "1"}});
+  // A failed source gives no readings at all: old values would pass for fresh ones.
+  if (r.Failed()) return out;
+  const TResourceSample& s = r.sample;
+  out += Family("velmora_system_free_ratio",
+                "Free share of the system resources: the scarcer of memory and task slots.",
+                {{source, Ratio(s.SysFree)}});
+  out += Family("velmora_gdi_free_ratio",
+                "Free share of memory, within the cgroup limits that are lower.",
+                {{source, Ratio(s.GdiFree)}});
+  out += Family("velmora_user_free_ratio",
+                "Free share of task slots, within the cgroup limits that are lower.",
+                {{source, Ratio(s.UserFree)}});
+  out += Family("velmora_warning_level",
+                "The warning the system reading is at, as a percentage: 50, 30 or 10; 0 above 50.",
+                {{source, std::to_string(WarningLevelOf(s.SysFree))}});
+  if (const auto& memory = r.sizes.memory) {
+    out += Family("velmora_memory_available_bytes",
+                  "Memory available within the limit that gives the lowest free share.",
+                  {{ScopeLabel(*memory), std::to_string(memory->free)}});
+    out += Family("velmora_memory_limit_bytes",
+                  "The memory limit that gives the lowest free share: the machine's memory "
+                  "(scope host) or a cgroup's limit (scope cgroup).",
+                  {{ScopeLabel(*memory), std::to_string(memory->limit)}});
+  }
+  if (const auto& tasks = r.sizes.tasks) {
+    out += Family("velmora_task_slots_free",
+                  "Task slots free within the limit that gives the lowest free share.",
+                  {{ScopeLabel(*tasks), std::to_string(tasks->free)}});
+    out += Family("velmora_task_slots_limit",
+                  "The task limit that gives the lowest free share: the machine's threads-max "
+                  "and pid_max (scope host) or a cgroup's pids.max (scope cgroup).",
+                  {{ScopeLabel(*tasks), std::to_string(tasks->limit)}});
   }
   return out;
 }
@@ -105,5 +149,5 @@ std::string FormatReading(PrintFormat format, const PrintedReading& reading) {
   case PrintFormat::Text:
     break;
   }
-  return reading.failure.empty() ? ReadingTip(reading.sample) + "\n" : std::string();
+  return (reading.Failed() ? reading.failure.front() : ReadingTip(reading.sample)) + "\n";
 }

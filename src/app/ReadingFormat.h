@@ -2,20 +2,30 @@
 
 #include "app/PrintCommand.h"
 #include "monitor/Monitor.h"
+#include "system/ResourceSizes.h"
 
 #include <string>
+#include <vector>
 
-// One reading of the three resources as printed, or the failure that stood in its place.
+// One reading of the three resources as printed, or why there is none.
 struct PrintedReading {
   TResourceSample sample;
   // The readings came from VELMORA_RESOURCES's file rather than the kernel.
   bool fromFile = false;
-  // The error box's text when the source failed; the sample then means nothing.
-  std::string failure;
+  // Why the source gave no fresh reading, most telling first: the source's own causes (which
+  // file, what is wrong with it), then the error box's text when the probe raised one. Empty for
+  // a fresh reading; otherwise the sample means nothing and is never printed.
+  std::vector<std::string> failure;
+  // The amounts behind the GDI and USER readings, where the source knows them.
+  sys::ResourceSizes sizes;
+
+  bool Failed() const { return !failure.empty(); }
 };
 
 // The reading in a format, ending in a newline: the tray tip's line; a JSON object with the
-// readings, the warning level and the fields a status bar's custom module reads; or three
-// Prometheus gauges from 0 to 1. A failed source prints as an error object in JSON and as
-// nothing in the other two, so it is never mistaken for resources run out.
+// readings, the warning level and the fields a status bar's custom module reads; or Prometheus's
+// text format, the source's state, the three ratios, the warning level and the sizes behind
+// the ratios. A failed reading prints as its cause in the line and in JSON's text (class
+// "error"), and as velmora_up 0 with no readings in Prometheus's format, so it is never mistaken
+// for a reading.
 std::string FormatReading(PrintFormat format, const PrintedReading& reading);

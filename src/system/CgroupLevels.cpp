@@ -11,8 +11,9 @@ namespace sys {
 
 namespace {
 
-// Mount tables of big container hosts run to some hundred kilobytes.
-constexpr std::size_t kMaxTableSize = 4 << 20;
+// The kernel allows 100,000 mounts in a namespace (fs.mount-max), a few hundred bytes each:
+// a table past this is no mount table.
+constexpr std::size_t kMaxTableSize = std::size_t{256} << 20;
 
 // mountinfo writes blanks and backslashes in paths as \ooo octal escapes.
 std::string Unescape(std::string_view text) {
@@ -30,11 +31,6 @@ std::string Unescape(std::string_view text) {
   }
   return out;
 }
-
-struct Mount {
-  std::string root;  // the directory of the hierarchy that appears at the mount point
-  std::string point; // where it is mounted
-};
 
 // The lines of a text, without their line ends; or its parts between another separator.
 std::vector<std::string_view> Lines(std::string_view text, char separator = '\n') {
@@ -64,22 +60,14 @@ bool Lists(std::string_view list, std::string_view word) {
   return std::find(items.begin(), items.end(), word) != items.end();
 }
 
-// The mounts of a file system type in a mountinfo text, in its order; for v1 hierarchies only
-// those with the controller among their options. Fields: id parent major:minor root
-// mount-point options [optional fields...] - type source super-options.
-std::vector<Mount> Mounts(std::string_view mountinfo, std::string_view type,
-                          std::string_view controller) {
-  std::vector<Mount> mounts;
-  for (const std::string_view line : Lines(mountinfo)) {
-    const auto separator = line.find(" - ");
-    if (separator == std::string_view::npos) continue;
-    const auto after = Words(line.substr(separator + 3));
-    if (after.empty() || after[0] != type) continue;
-    if (!controller.empty() && (after.size() < 3 || !Lists(after[2], controller))) continue;
-    const auto before = Words(line.substr(0, separator));
-    if (before.size() >= 5) mounts.push_back({Unescape(before[3]), Unescape(before[4])});
-  }
-  return mounts;
+// The mounts of the controller's hierarchy, in the table's order: a v1 hierarchy's only with the
+// controller among its options.
+std::vector<const CgroupMount*> MountsOf(const std::vector<CgroupMount>& mounts, bool v1,
+                                         std::string_view controller) {
+  std::vector<const CgroupMount*> found;
+  for (const CgroupMount& mount : mounts)
+    if (mount.v1 == v1 && (!v1 || Lists(mount.controllers, controller))) found.push_back(&mount);
+  return found;
 }
 
 struct Group {
@@ -120,23 +108,39 @@ std::optional<std::vector<std::string_view>> NamesAlong(std::string_view path) {
 
 } // namespace
 
-ControllerLevels CgroupLevels(const std::string& root, std::string_view controller) {
-  const auto mountinfo = ReadSmallFile(JoinPath(root, "proc/self/mountinfo"), kMaxTableSize);
-  const auto cgroup = ReadSmallFile(JoinPath(root, "proc/self/cgroup"), kMaxTableSize);
-  if (!mountinfo || !cgroup) return {};
-  const auto group = GroupOf(*cgroup, controller);
+std::optional<std::vector<CgroupMount>> ReadCgroupMounts(const std::string& path,
+                                                         std::string& error) {
+  // Fields: id parent major:minor root mount-point options [optional fields...] - type source
+  // super-options.
+  std::vector<CgroupMount> mounts;
+  const auto take = [&mounts](std::string_view line) {
+    const auto separator = line.find(" - ");
+    if (separator == std::string_view::npos) return;
+    const auto after = Words(line.substr(separator + 3));
+    if (after.empty() || (after[0] != "cgroup" && after[0] != "cgroup2")) return;
+    const auto before = Words(line.substr(0, separator));
+    if (before.size() < 5) return;
+    mounts.push_back({after[0] == "cgroup", after.size() >= 3 ? std::string(after[2]) : "",
+                      Unescape(before[3]), Unescape(before[4])});
+  };
+  if (!ReadLines(path, kMaxTableSize, take, error)) return std::nullopt;
+  return mounts;
+}
+
+ControllerLevels CgroupLevels(const std::string& root, std::string_view groups,
+                              const std::vector<CgroupMount>& mounts, std::string_view controller) {
+  const auto group = GroupOf(groups, controller);
   if (!group) return {};
   ControllerLevels levels{group->v1, {}};
   const auto names = NamesAlong(group->path);
   if (!names) return levels;
-  for (const Mount& mount :
-       group->v1 ? Mounts(*mountinfo, "cgroup", controller) : Mounts(*mountinfo, "cgroup2", {})) {
+  for (const CgroupMount* mount : MountsOf(mounts, group->v1, controller)) {
     // Only the part of the path below the mounted root is visible under the mount point.
-    const auto mounted = NamesAlong(mount.root);
+    const auto mounted = NamesAlong(mount->root);
     if (!mounted || names->size() < mounted->size() ||
         !std::equal(mounted->begin(), mounted->end(), names->begin()))
       continue;
-    levels.directories.push_back(JoinPath(root, mount.point));
+    levels.directories.push_back(JoinPath(root, mount->point));
     for (auto name = names->begin() + static_cast<std::ptrdiff_t>(mounted->size());
          name != names->end(); ++name)
       levels.directories.push_back(JoinPath(levels.directories.back(), *name));

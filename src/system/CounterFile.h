@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,8 @@ public:
   std::optional<std::string_view> Read(std::span<char> buffer);
   // Why the last open or read failed, with the file's path, for the user's diagnosis.
   std::string Failure() const;
+  // Whether the last open failed because there is no such file.
+  bool Missing() const;
 
 private:
   std::string FPath;
@@ -40,9 +43,16 @@ private:
   int FError = 0;
 };
 
-// The whole text of a small file read once (mount tables and the like), or nothing when it
-// cannot be read or is longer than limit bytes. Never blocks, as CounterFile.
-std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit);
+// The whole text of a small file read once, or nothing when it cannot be read or is longer than
+// limit bytes; then error (when given) says why, with the path. Never blocks, as CounterFile.
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
+                                         std::string* error = nullptr);
+
+// Hands each line of a file to line, without its line end, reading a chunk at a time: a table
+// of any size up to limit bytes costs one chunk and its longest line. False when the file cannot
+// be read whole or is longer than limit; then error says why, with the path. Never blocks.
+bool ReadLines(const std::string& path, std::size_t limit,
+               const std::function<void(std::string_view)>& line, std::string& error);
 
 // name under directory, with one '/' between them; directory alone when name is empty. Paths
 // are plain strings here: std::filesystem's path code is kept off the program's start, where it

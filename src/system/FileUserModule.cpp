@@ -61,10 +61,13 @@ std::optional<std::array<std::uint16_t, 3>> FileUserModule::ReadValues(int wante
   // Told when the count reaches the mark, whatever steps it came in.
   const bool reached = FBadReads < kBadReadsTold && FBadReads + wanted >= kBadReadsTold;
   FBadReads = std::min(FBadReads + wanted, kBadReadsTold);
-  if (FReadOnce && !reached) return values;
   const std::string why = text ? "not three numbers from 0 to 65535" : error.Describe();
-  const std::string kept = FReadOnce ? "; the last readings stay" : "";
-  ReportCause("VELMORA_RESOURCES: " + FFile + ": " + why + kept);
+  const std::string cause = "VELMORA_RESOURCES: " + FFile + ": " + why;
+  // A printed reading names its cause at once; standard error waits for a rewrite to end.
+  if (FReadOnce && !reached)
+    NoteCause(cause);
+  else
+    ReportCause(cause, FReadOnce ? "; the last readings stay" : "");
   return values;
 }
 

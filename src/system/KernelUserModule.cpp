@@ -5,6 +5,9 @@
 #include "system/Diagnostics.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <unistd.h>
 #include <utility>
 
 namespace sys {
@@ -17,6 +20,9 @@ __extension__ typedef unsigned __int128 Wide;
 // /proc/meminfo and memory.stat run to one or two kilobytes; what lies beyond this is not read.
 constexpr std::size_t kBufferSize = 8192;
 
+// The process's groups run to a line per hierarchy; a text this long is no such file.
+constexpr std::size_t kMaxGroupsSize = 1 << 20;
+
 Count Minus(Count a, Count b) {
   return a > b ? a - b : 0;
 }
@@ -25,6 +31,24 @@ std::uint16_t Percent(Count free, Count total) {
   if (total == 0) return 0;
   if (free >= total) return 100;
   return static_cast<std::uint16_t>(static_cast<Wide>(free) * 100 / total);
+}
+
+std::uint16_t Percent(const ResourceShare& share) {
+  return Percent(share.free, share.limit);
+}
+
+// Whether a's share is below b's, compared exactly rather than by rounded percentages; a limit of
+// 0 has nothing free.
+bool Below(const ResourceShare& a, const ResourceShare& b) {
+  if (a.limit == 0 || b.limit == 0) return Percent(a) < Percent(b);
+  const Count aFree = std::min(a.free, a.limit), bFree = std::min(b.free, b.limit);
+  return static_cast<Wide>(aFree) * b.limit < static_cast<Wide>(bFree) * a.limit;
+}
+
+Count KbToBytes(Count kb) {
+  const Wide bytes = static_cast<Wide>(kb) * 1024;
+  return bytes > std::numeric_limits<Count>::max() ? std::numeric_limits<Count>::max()
+                                                   : static_cast<Count>(bytes);
 }
 
 // A machine-wide counter file's text; one that fails is opened again by its path once.
@@ -47,8 +71,14 @@ std::optional<Count> CountIn(std::optional<std::string_view> text) {
   return ParseCount(*text);
 }
 
-std::optional<Count> MachineCount(CounterFile& file, std::span<char> buffer) {
-  return CountIn(ReadMachineFile(file, buffer.first(kCountSize)));
+// A machine-wide limit: a count above 0, or nothing, said with the file's path.
+std::optional<Count> MachineLimit(CounterFile& file, std::span<char> buffer) {
+  const auto text = ReadMachineFile(file, buffer.first(kCountSize));
+  if (!text) return std::nullopt;
+  const auto count = CountIn(text);
+  if (count && *count != 0) return count;
+  ReportCause(file.Path() + ": no count above 0 to read");
+  return std::nullopt;
 }
 
 // The fourth field of loadavg is "running/existing"; the number after '/' counts every thread.
@@ -65,7 +95,8 @@ KernelUserModule::KernelUserModule(std::string root)
     : FRoot(std::move(root)), FMeminfo(JoinPath(FRoot, "proc/meminfo")),
       FLoadavg(JoinPath(FRoot, "proc/loadavg")),
       FThreadsMax(JoinPath(FRoot, "proc/sys/kernel/threads-max")),
-      FPidMax(JoinPath(FRoot, "proc/sys/kernel/pid_max")) {
+      FPidMax(JoinPath(FRoot, "proc/sys/kernel/pid_max")),
+      FGroups(JoinPath(FRoot, "proc/self/cgroup")) {
   FindLevels();
 }
 
@@ -80,46 +111,64 @@ bool KernelUserModule::Reachable() {
 }
 
 bool KernelUserModule::Readable() {
-  // The machine-wide counters are what the function cannot do without. The calls note whether
-  // they could read them, so they are read here only until that works and after it failed.
+  // The machine-wide counters and the process's groups are what the function cannot do without.
+  // The calls note whether they could read them, so they are read here only until that works
+  // and after it failed.
   char buffer[kBufferSize];
   if (!FMemoryRead) MachineMemory(buffer);
   if (!FTasksRead) MachineTasks(buffer);
-  return FMemoryRead && FTasksRead;
+  if (!FLevelsKnown) FindLevels();
+  return FMemoryRead && FTasksRead && FLevelsKnown;
 }
 
 std::optional<std::uint16_t> KernelUserModule::Read(std::uint16_t kind) {
   const Parts parts = Fresh(kind != 2, kind != 1);
-  if (kind == 1) return parts.memory;
-  if (kind == 2) return parts.tasks;
+  if (kind == 1) return parts.Memory();
+  if (kind == 2) return parts.Tasks();
   return parts.Scarcer();
 }
 
 KernelUserModule::Readings KernelUserModule::ReadAll() {
   const Parts parts = Fresh(true, true);
-  return {parts.Scarcer(), parts.memory, parts.tasks};
+  return {parts.Scarcer(), parts.Memory(), parts.Tasks()};
+}
+
+std::optional<std::uint16_t> KernelUserModule::Parts::Memory() const {
+  if (memory) return Percent(*memory);
+  return std::nullopt;
+}
+
+std::optional<std::uint16_t> KernelUserModule::Parts::Tasks() const {
+  if (tasks) return Percent(*tasks);
+  return std::nullopt;
 }
 
 std::optional<std::uint16_t> KernelUserModule::Parts::Scarcer() const {
-  if (memory && tasks) return std::min(*memory, *tasks);
+  if (memory && tasks) return std::min(Percent(*memory), Percent(*tasks));
   return std::nullopt;
 }
 
 KernelUserModule::Parts KernelUserModule::Fresh(bool memory, bool tasks) {
   char buffer[kBufferSize];
+  // A process moved to another group is read there; the old group's files would read on.
+  if (!FLevelsKnown || Moved(buffer)) FindLevels();
   FLevelFailed = false;
   auto parts = Reading(memory, tasks, buffer);
-  // A cgroup file that stopped reading belongs to a cgroup that went away, perhaps because the
-  // process was moved: the levels are looked for again and the reading made once more.
+  // A cgroup file that stopped reading belongs to a cgroup that went away: the levels are
+  // looked for again and the reading made once more.
   if (FLevelFailed) {
     FindLevels();
     parts = Reading(memory, tasks, buffer);
   }
+  FSizes = {parts.memory, parts.tasks};
   return parts;
 }
 
 KernelUserModule::Parts KernelUserModule::Reading(bool memory, bool tasks, Buffer buffer) {
   Parts parts;
+  // Without the process's groups the limits are unknown: the machine's figures would pass for
+  // the process's.
+  if (!FLevelsKnown) return parts;
   if (memory) {
     parts.memory = MachineMemory(buffer);
     if (parts.memory) parts.memory = LimitMemory(*parts.memory, buffer);
@@ -131,42 +180,41 @@ KernelUserModule::Parts KernelUserModule::Reading(bool memory, bool tasks, Buffe
   return parts;
 }
 
-std::optional<std::uint16_t> KernelUserModule::MachineMemory(Buffer buffer) {
-  std::optional<std::uint16_t> percent;
+std::optional<ResourceShare> KernelUserModule::MachineMemory(Buffer buffer) {
+  std::optional<ResourceShare> share;
   if (const auto meminfo = ReadMachineFile(FMeminfo, buffer)) {
     const auto total = FieldOf(*meminfo, "MemTotal:");
     const auto available = FieldOf(*meminfo, "MemAvailable:");
     if (total && available && *total != 0) {
-      percent = Percent(*available, *total);
+      share = ResourceShare{KbToBytes(*available), KbToBytes(*total), LimitScope::Host};
       FMemTotalKb = *total;
       FSwapTotalKb = FieldOf(*meminfo, "SwapTotal:").value_or(0);
     } else {
       ReportCause(FMeminfo.Path() + ": no MemTotal and MemAvailable to read");
     }
   }
-  FMemoryRead = percent.has_value();
-  return percent;
+  FMemoryRead = share.has_value();
+  return share;
 }
 
-std::optional<std::uint16_t> KernelUserModule::MachineTasks(Buffer buffer) {
-  std::optional<std::uint16_t> percent;
-  const auto threadsMax = MachineCount(FThreadsMax, buffer);
-  const auto pidMax = MachineCount(FPidMax, buffer);
+std::optional<ResourceShare> KernelUserModule::MachineTasks(Buffer buffer) {
+  std::optional<ResourceShare> share;
+  // Each file that fails says so itself, so all three are read.
+  const auto threadsMax = MachineLimit(FThreadsMax, buffer);
+  const auto pidMax = MachineLimit(FPidMax, buffer);
   const auto loadavg = ReadMachineFile(FLoadavg, buffer);
   const auto tasks = loadavg ? TaskCount(*loadavg) : std::nullopt;
-  if (threadsMax && pidMax && tasks && *threadsMax != 0 && *pidMax != 0) {
+  if (loadavg && !tasks) ReportCause(FLoadavg.Path() + ": no task count to read");
+  if (threadsMax && pidMax && tasks) {
     // Thread ids come from the pid space, which never hands out pid_max itself.
     const Count limit = std::min(*threadsMax, *pidMax - 1);
-    percent = Percent(Minus(limit, *tasks), limit);
-  } else if (threadsMax && pidMax && loadavg) {
-    ReportCause(FLoadavg.Path() + ", " + FThreadsMax.Path() + ", " + FPidMax.Path() +
-                ": no task count and limit to read");
+    share = ResourceShare{Minus(limit, *tasks), limit, LimitScope::Host};
   }
-  FTasksRead = percent.has_value();
-  return percent;
+  FTasksRead = share.has_value();
+  return share;
 }
 
-std::uint16_t KernelUserModule::LimitMemory(std::uint16_t lowest, Buffer buffer) {
+ResourceShare KernelUserModule::LimitMemory(ResourceShare lowest, Buffer buffer) {
   for (MemoryLimit& level : FMemoryLimits) {
     // "max" stands for no limit: the level's usage is not read then.
     const auto limit = CgroupCount(level.max, buffer);
@@ -178,17 +226,20 @@ std::uint16_t KernelUserModule::LimitMemory(std::uint16_t lowest, Buffer buffer)
     // Inactive page cache can be reclaimed before the limit bites, so it does not count as used.
     const auto stat = CgroupText(level.stat, buffer);
     const Count inactive = stat ? FieldOf(*stat, level.inactiveKey).value_or(0) : 0;
-    lowest = std::min(lowest, Percent(Minus(*limit, Minus(*current, inactive)), *limit));
+    const ResourceShare share{Minus(*limit, Minus(*current, inactive)), *limit, LimitScope::Cgroup};
+    if (Below(share, lowest)) lowest = share;
   }
   return lowest;
 }
 
-std::uint16_t KernelUserModule::LimitTasks(std::uint16_t lowest, Buffer buffer) {
+ResourceShare KernelUserModule::LimitTasks(ResourceShare lowest, Buffer buffer) {
   for (TaskLimit& level : FTaskLimits) {
     const auto max = CgroupCount(level.max, buffer);
     if (!max) continue;
-    if (const auto current = CgroupCount(level.current, buffer))
-      lowest = std::min(lowest, Percent(Minus(*max, *current), *max));
+    if (const auto current = CgroupCount(level.current, buffer)) {
+      const ResourceShare share{Minus(*max, *current), *max, LimitScope::Cgroup};
+      if (Below(share, lowest)) lowest = share;
+    }
   }
   return lowest;
 }
@@ -207,23 +258,58 @@ std::optional<std::uint64_t> KernelUserModule::CgroupCount(CounterFile& file, Bu
   return CountIn(CgroupText(file, buffer.first(kCountSize)));
 }
 
+bool KernelUserModule::Moved(Buffer buffer) {
+  // A kernel without cgroups has no such file, and nothing to follow.
+  if (!FGroups.IsOpen()) return false;
+  // One short read of a text of a few lines: cheap enough for every reading. A text that fills
+  // the buffer may have been cut: FindLevels reads it whole.
+  const auto text = FGroups.Read(buffer);
+  return !text || text->size() == buffer.size() || *text != FGroupsText;
+}
+
 void KernelUserModule::FindLevels() {
   FMemoryLimits.clear();
   FTaskLimits.clear();
+  FLevelsKnown = false;
+  FGroupsText.clear();
+  std::string error;
+  const std::string groupsPath = FGroups.Path();
+  const auto groups = ReadSmallFile(groupsPath, kMaxGroupsSize, &error);
+  if (!groups) {
+    FGroups.Close();
+    // A kernel built without cgroups has no such file, and no limits.
+    FLevelsKnown = ::access(groupsPath.c_str(), F_OK) != 0 && errno == ENOENT;
+    if (!FLevelsKnown) ReportCause(error + "; the cgroup limits cannot be read");
+    return;
+  }
+  if (!FGroups.IsOpen()) FGroups.Reopen();
+  const auto mounts = ReadCgroupMounts(JoinPath(FRoot, "proc/self/mountinfo"), error);
+  if (!mounts) {
+    ReportCause(error + "; the cgroup limits cannot be read");
+    return;
+  }
+  FGroupsText = *groups;
+  FLevelsKnown = true;
   // Files a level lacks at the start (the root has no limits) are not looked for on each call.
-  const auto addMemory = [this](const std::string& directory, const char* max, const char* current,
-                                std::string_view inactiveKey, bool capped, bool withSwap) {
+  // One that is there but cannot be opened would drop its limit without a word.
+  std::string unreadable;
+  const auto usable = [&unreadable](const CounterFile& file) {
+    if (!file.IsOpen() && !file.Missing() && unreadable.empty()) unreadable = file.Failure();
+    return file.IsOpen();
+  };
+  const auto addMemory = [&](const std::string& directory, const char* max, const char* current,
+                             std::string_view inactiveKey, bool capped, bool withSwap) {
     MemoryLimit limit{CounterFile(JoinPath(directory, max)),
                       CounterFile(JoinPath(directory, current)),
                       CounterFile(),
                       inactiveKey,
                       capped,
                       withSwap};
-    if (!limit.max.IsOpen() || !limit.current.IsOpen()) return;
+    if (!usable(limit.max) || !usable(limit.current)) return;
     limit.stat = CounterFile(JoinPath(directory, "memory.stat"));
     FMemoryLimits.push_back(std::move(limit));
   };
-  const auto memory = CgroupLevels(FRoot, "memory");
+  const auto memory = CgroupLevels(FRoot, *groups, *mounts, "memory");
   for (const std::string& directory : memory.directories)
     if (memory.v1) {
       // A v1 group counts its children's cache in the "total_" figures.
@@ -235,11 +321,18 @@ void KernelUserModule::FindLevels() {
       addMemory(directory, "memory.max", "memory.current", "inactive_file", false, false);
     }
   // v1 and v2 name the task files alike.
-  for (const std::string& directory : CgroupLevels(FRoot, "pids").directories) {
+  for (const std::string& directory : CgroupLevels(FRoot, *groups, *mounts, "pids").directories) {
     TaskLimit limit{CounterFile(JoinPath(directory, "pids.max")),
                     CounterFile(JoinPath(directory, "pids.current"))};
-    if (limit.max.IsOpen()) FTaskLimits.push_back(std::move(limit));
+    if (!usable(limit.max)) continue;
+    usable(limit.current);
+    FTaskLimits.push_back(std::move(limit));
   }
+  if (unreadable.empty()) return;
+  FMemoryLimits.clear();
+  FTaskLimits.clear();
+  FLevelsKnown = false;
+  ReportCause(unreadable + "; the cgroup limits cannot be read");
 }
 
 } // namespace sys

@@ -48,11 +48,12 @@ std::uint16_t ResidentUserModule::Call(std::uint32_t address, std::uint16_t kind
   }
   // A source that cannot be read now is no reason to report the machine as exhausted.
   if (fresh) FLastGood[kind] = *fresh;
+  FFresh = (FFresh || FLookDepth == 0) && fresh.has_value();
   return FLastGood[kind];
 }
 
 void ResidentUserModule::BeginLook() {
-  ++FLookDepth;
+  if (FLookDepth++ == 0) FFresh = true;
 }
 
 void ResidentUserModule::EndLook() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/Module16.h"
+#include "system/ResourceSizes.h"
 
 #include <array>
 #include <cstdint>
@@ -28,6 +29,13 @@ public:
   void BeginLook() final;
   void EndLook() final;
 
+  // Whether the calls of the latest look (or the latest call outside a look) were answered from
+  // fresh readings; false when any gave the last good value instead. Whoever prints a reading
+  // must not pass that value off as one.
+  bool Fresh() const { return FFresh; }
+  // The amounts behind the latest fresh readings, where the source knows them.
+  virtual ResourceSizes Sizes() const { return {}; }
+
 protected:
   // The source can be reached now; a source that cannot reports why itself.
   virtual bool Reachable() = 0;
@@ -45,6 +53,7 @@ private:
   int FLookDepth = 0;
   // The look's readings, taken at its first call.
   std::optional<Readings> FLook;
+  bool FFresh = false;
 };
 
 } // namespace sys

@@ -7,7 +7,7 @@
 
 namespace sys {
 
-std::unique_ptr<Module16> MakeResourceModule() {
+std::unique_ptr<ResidentUserModule> MakeResourceModule() {
   // A set but unusable variable must show as a load failure, not quietly give kernel readings.
   if (const char* file = std::getenv("VELMORA_RESOURCES"))
     return std::make_unique<FileUserModule>(file);

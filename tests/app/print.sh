@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # velmora --print as scripts and status bars run it: a reader that stops after one line ends a
 # watch with status 0 and nothing on standard error, even in the middle of a long interval;
-# SIGTERM ends it the same way; a failed source says the error box's text and exits 1; the
+# SIGTERM ends it the same way; a failed source prints its failure in place of the readings,
+# says its cause and the error box's text, and exits 1 (a watch goes on); the
 # settings file is read, never written; a wrong request exits 2.
 # shellcheck source=tests/app/scratch.sh
 source "$(dirname "${BASH_SOURCE[0]}")/scratch.sh"
@@ -45,17 +46,42 @@ code=0
 [ "$code" -eq 1 ] && grep -q 'Time=0 gives no interval' err || fail "Time=0: status $code, said $(cat err)"
 cmp -s gravlin.ini gravlin.before && [ ! gravlin.ini -nt gravlin.before ] || fail "gravlin.ini was written"
 
-# A failed source: the cause, then the box's text; nothing on standard output.
+# A failed source: the cause, then the box's text; on standard output the failure in place of
+# the readings, never a reading.
+missing="VELMORA_RESOURCES: $dir/missing: No such file or directory"
 code=0
 VELMORA_RESOURCES=$dir/missing "$velmora" --print=prometheus >out 2>err || code=$?
 [ "$code" -eq 1 ] || fail "a missing file exited with $code"
-[ ! -s out ] || fail "a missing file printed: $(cat out)"
-[ "$(tail -n 1 err)" = "velmora: Cannot load USER.EXE." ] || fail "a missing file said: $(cat err)"
+grep -qx 'velmora_up{source="file"} 0' out && ! grep -q '_ratio{' out ||
+  fail "a missing file printed: $(cat out)"
+[ "$(cat err)" = "velmora: $missing"$'\n'"velmora: Cannot load USER.EXE." ] ||
+  fail "a missing file said: $(cat err)"
 
-# A watch on a failed source goes on: JSON shows the error at every interval, said once.
-lines=$(VELMORA_RESOURCES=$dir/missing timeout 20 "$velmora" --print=json --watch --interval 10 2>err | head -n 3)
-[ "$(grep -c '"class":"error"' <<<"$lines")" -eq 3 ] || fail "a watch on a failed source printed: $lines"
-[ "$(grep -c 'Cannot load USER.EXE' err)" -eq 1 ] || fail "a watch on a failed source said: $(cat err)"
+# A watch on a failed source goes on: each form shows the failure and its cause at every
+# interval; standard error says it once.
+for form in "" =json; do
+  lines=$(VELMORA_RESOURCES=$dir/missing timeout 20 "$velmora" --print$form --watch --interval 10 2>err | head -n 3)
+  [ "$(grep -c "$missing" <<<"$lines")" -eq 3 ] || fail "a watch on a failed source printed: $lines"
+  [ "$(grep -c 'Cannot load USER.EXE' err)" -eq 1 ] || fail "a watch on a failed source said: $(cat err)"
+done
+grep -q '"class":"error"' <<<"$lines" || fail "a watch on a failed source printed: $lines"
+
+# A source that fails after good readings, then reads again: the failure in between, at once,
+# never the last good reading.
+echo "85 80 90" >flaky
+VELMORA_RESOURCES=$dir/flaky "$velmora" --print --watch --interval 50 >out 2>err &
+pid=$!
+for _ in $(seq 200); do grep -q 'Sys:85%' out && break; sleep 0.05; done
+mv flaky flaky.away
+for _ in $(seq 200); do grep -q 'flaky: No such file' out && break; sleep 0.05; done
+echo "60 70 80" >flaky.away && mv flaky.away flaky
+for _ in $(seq 200); do grep -q 'Sys:60%' out && break; sleep 0.05; done
+kill -TERM "$pid"
+wait "$pid" || fail "the flaky watch ended with $?"
+# The readings, the failure, the new readings: in that order, nothing else.
+[ "$(uniq out | sed 's/^VELMORA_RESOURCES: .*flaky: No such file or directory$/failed/')" = \
+  $'Sys:85% GDI:80% USER:90%\nfailed\nSys:60% GDI:70% USER:80%' ] ||
+  fail "a source that failed and came back printed: $(uniq out)"
 
 # --output: the file replaced whole and readable by a collector of another user; a FIFO that
 # nobody reads, a directory, and files that are not our temporaries, left alone.

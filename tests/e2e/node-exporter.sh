@@ -2,7 +2,9 @@
 # Prometheus's side: Debian's node_exporter on a free port, its textfile collector reading a
 # directory that `velmora --print=prometheus --watch --output` keeps replacing. Its /metrics
 # shows velmora's three gauges with the resource file's values and follows a change of the
-# file within two intervals; the collector never finds a half-written file or our temporaries.
+# file within two intervals; when the source fails it shows velmora_up 0 and no readings, and
+# the readings again once the source is back; the collector never finds a half-written file or
+# our temporaries.
 source "$(dirname "$0")/session.sh"
 e2e_init "$@"
 for tool in prometheus-node-exporter curl; do
@@ -32,11 +34,14 @@ E2E_HELPER_PIDS+=("$exporter")
 log "node_exporter on port $port"
 
 metrics() { curl -fsS --max-time 5 "http://127.0.0.1:$port/metrics"; }
-# shows SYS GDI USER: the three gauges hold these ratios, and the collector read the file well.
+# shows SYS GDI USER: the source is up, the three gauges hold these ratios, and the collector
+# read the file well.
 shows() {
   local m
+  process_alive "$VELMORA_PID" || fail "velmora ended: $(cat "$E2E_DIR/velmora.log")"
   m=$(metrics) || return 1
-  grep -qxF "velmora_system_free_ratio{source=\"file\"} $1" <<<"$m" &&
+  grep -qxF 'velmora_up{source="file"} 1' <<<"$m" &&
+    grep -qxF "velmora_system_free_ratio{source=\"file\"} $1" <<<"$m" &&
     grep -qxF "velmora_gdi_free_ratio{source=\"file\"} $2" <<<"$m" &&
     grep -qxF "velmora_user_free_ratio{source=\"file\"} $3" <<<"$m" &&
     grep -qxF "node_textfile_scrape_error 0" <<<"$m"
@@ -54,10 +59,31 @@ wait_until "$((2 * interval / 1000))" shows 0.25 0.8 0.05 ||
   fail "/metrics did not follow the change: $(metrics | grep '^velmora' | tr '\n' ';')"
 log "followed the change in $((($(date +%s%N) - changed) / 1000000)) ms (interval $interval ms)"
 
+# The source fails: the file goes on being renewed, saying so, with no reading in it.
+shows_down() {
+  local m
+  process_alive "$VELMORA_PID" || fail "velmora ended: $(cat "$E2E_DIR/velmora.log")"
+  m=$(metrics) || return 1
+  grep -qxF 'velmora_up{source="file"} 0' <<<"$m" &&
+    ! grep -q '^velmora_[a-z_]*_ratio' <<<"$m" &&
+    grep -qxF "node_textfile_scrape_error 0" <<<"$m"
+}
+rm "$resources"
+failed=$(date +%s%N)
+wait_until "$((2 * interval / 1000))" shows_down ||
+  fail "/metrics did not show the source down: $(metrics | grep '^velmora' | tr '\n' ';')"
+log "showed the source down in $((($(date +%s%N) - failed) / 1000000)) ms"
+echo "60 70 80" >"$resources.new" && mv "$resources.new" "$resources"
+wait_until "$((2 * interval / 1000))" shows 0.6 0.7 0.8 ||
+  fail "/metrics did not show the source back: $(metrics | grep '^velmora' | tr '\n' ';')"
+log "showed the readings again"
+
 extra=$(ls -A "$textfiles" | grep -vx velmora.prom || true)
 [ -z "$extra" ] || fail "the textfile directory holds more than velmora.prom: $extra"
 kill -TERM "$VELMORA_PID"
 wait_velmora_exit 5
 [ "$VELMORA_EXIT" -eq 0 ] || fail "SIGTERM ended the watch with $VELMORA_EXIT"
-[ ! -s "$E2E_DIR/velmora.log" ] || fail "velmora said: $(cat "$E2E_DIR/velmora.log")"
+# The cause, once.
+[ "$(cat "$E2E_DIR/velmora.log")" = "velmora: VELMORA_RESOURCES: $resources: No such file or directory" ] ||
+  fail "velmora said: $(cat "$E2E_DIR/velmora.log")"
 log "pass"

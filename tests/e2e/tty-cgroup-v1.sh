@@ -4,41 +4,14 @@
 # of at most 30 % in its main window, where the machine as a whole has far more free. Skipped
 # (exit 77) on a host without the v1 memory controller or where the test may not make a group.
 source "$(dirname "$0")/tmux-session.sh"
+source "$(dirname "$0")/cgroup.sh"
 
 skip() {
   echo "SKIP: $*"
   exit 77
 }
 
-# The v1 memory hierarchy: the test's group in it (from /proc/self/cgroup) and the mount that
-# shows it (from /proc/self/mountinfo), as "DIRECTORY".
-v1_memory_group() {
-  local path root point
-  path=$(awk -F: '$1 != 0 && ("," $2 ",") ~ /,memory,/ {
-    sub(/^[^:]*:[^:]*:/, "")
-    print
-    exit
-  }' /proc/self/cgroup)
-  [ -n "$path" ] || return 1
-  while read -r root point; do
-    # mountinfo writes blanks and backslashes as octal escapes.
-    root=$(printf '%b' "$root")
-    point=$(printf '%b' "$point")
-    [ "$root" = / ] && root=""
-    case "$path/" in
-    "$root"/*)
-      echo "$point${path#"$root"}"
-      return 0
-      ;;
-    esac
-  done < <(awk '{
-    for (i = 7; i < NF && $i != "-"; i++);
-    if ($(i + 1) == "cgroup" && ("," $(i + 3) ",") ~ /,memory,/) print $4, $5
-  }' /proc/self/mountinfo)
-  return 1
-}
-
-parent=$(v1_memory_group) || skip "no cgroup v1 memory controller on this host"
+parent=$(controller_group memory v1) || skip "no cgroup v1 memory controller on this host"
 available=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo)
 [ "${available:-0}" -ge 3072 ] || skip "${available:-no} MiB available, too little to hold 1.5 GiB"
 GROUP=$parent/velmora-e2e-$$

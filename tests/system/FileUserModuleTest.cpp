@@ -129,7 +129,13 @@ TEST_F(ResourceFile, AfterAGoodReadingABadFileKeepsTheLastReadings) {
       EXPECT_EQ(module.Lookup(handle, "GetFreeSystemResources"), kAddress);
       EXPECT_EQ(ReadAll(module), (Values{85, 80, 90}));
     };
-    for (int i = 0; i < 3; ++i)
+    // Not told yet, but noted at once: a printed reading names the cause of each failure.
+    sys::TakeCauses();
+    reading();
+    const auto noted = sys::TakeCauses();
+    ASSERT_EQ(noted.size(), 1u);
+    EXPECT_TRUE(noted[0].starts_with("VELMORA_RESOURCES: " + File.string() + ": ")) << noted[0];
+    for (int i = 0; i < 2; ++i)
       reading();
     EXPECT_TRUE(lines.empty()); // a rewrite caught a few times in a row is no news
     for (int i = 0; i < 100; ++i)

@@ -188,9 +188,16 @@ TEST_F(KernelTree, CgroupPidLimitsTakeTheLowestLevel) {
 }
 
 TEST_F(KernelTree, CgroupDirectoryComesFromMountinfoAndSelfCgroup) {
+  // A busy container host's table: far past 4 MiB of overlay mounts before the cgroup ones.
+  std::string busy;
+  for (int i = 0; i < 25000; ++i)
+    busy += std::to_string(100 + i) + " 22 0:50 / /var/lib/containers/storage/overlay/" +
+            std::string(64, static_cast<char>('a' + i % 26)) +
+            "/merged rw,relatime shared:60 - overlay overlay rw,lowerdir=/l/" + std::to_string(i) +
+            "\n";
   struct Case {
     const char* name;
-    const char* mountinfo; // nullptr: no such file
+    std::string mountinfo;
     const char* cgroup;
     const char* limitedDir; // where a 30 % memory limit is placed
     std::uint16_t memory;
@@ -221,7 +228,9 @@ TEST_F(KernelTree, CgroupDirectoryComesFromMountinfoAndSelfCgroup) {
        "31 22 0:28 / /sys/fs/cgroup rw - cgroup cgroup rw,memory\n", "4:memory:/\n0::/\n",
        "sys/fs/cgroup", 90},
       {"no v2 line in self cgroup", kMountinfo, "4:memory:/\n", "sys/fs/cgroup", 90},
-      {"no mountinfo", nullptr, "0::/\n", "sys/fs/cgroup", 90},
+      {"cgroup mounts after a table of 5 MiB",
+       busy + "35 22 0:30 / /sys/fs/cgroup rw - cgroup2 cgroup2 rw\n", "0::/app\n",
+       "sys/fs/cgroup/app", 30},
       // Controllers mounted as v1 hierarchies.
       {"v1 only, controllers mounted together",
        "31 22 0:28 / /sys/fs/cgroup/cpu,memory rw - cgroup cgroup rw,cpu,memory\n",
@@ -240,10 +249,7 @@ TEST_F(KernelTree, CgroupDirectoryComesFromMountinfoAndSelfCgroup) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove_all(Temp.Path() / "sys");
-    if (c.mountinfo)
-      Temp.Write("proc/self/mountinfo", c.mountinfo);
-    else
-      Temp.Remove("proc/self/mountinfo");
+    Temp.Write("proc/self/mountinfo", c.mountinfo);
     Temp.Write("proc/self/cgroup", c.cgroup);
     Temp.Write(std::string(c.limitedDir) + (c.v1 ? "/memory.limit_in_bytes" : "/memory.max"),
                "1000");
@@ -399,6 +405,17 @@ TEST_F(KernelTree, UnreadableSourceFailsLoadOrLookup) {
        replaceWith("proc/sys/kernel/pid_max",
                    [](const char* p) { std::filesystem::create_symlink("/dev/zero", p); }),
        false},
+      // Without the process's groups its limits are unknown: the machine's figures would pass
+      // for its own.
+      {"no mountinfo", [this] { Temp.Remove("proc/self/mountinfo"); }, true},
+      {"mountinfo is a FIFO",
+       replaceWith("proc/self/mountinfo", [](const char* p) { mkfifo(p, 0600); }), true},
+      {"mountinfo past any real table",
+       [this] { std::filesystem::resize_file(Temp.Path() / "proc/self/mountinfo", 1ull << 40); },
+       true},
+      {"self cgroup is a directory",
+       replaceWith("proc/self/cgroup", [](const char* p) { std::filesystem::create_directory(p); }),
+       true},
       {"no MemAvailable", [this] { Temp.Write("proc/meminfo", "MemTotal: 1000 kB\n"); }, true},
       {"no MemTotal", [this] { Temp.Write("proc/meminfo", "MemAvailable: 1000 kB\n"); }, true},
       {"MemTotal 0", [this] { Temp.Write("proc/meminfo", Meminfo("0", "0")); }, true},
@@ -461,6 +478,179 @@ TEST_F(KernelTree, EachCauseOfAFailureIsToldOnceWithThePath) {
   EXPECT_EQ(lines, (std::vector<std::string>{meminfo + ": No such file or directory",
                                              meminfo + ": not a regular file",
                                              meminfo + ": no MemTotal and MemAvailable to read"}));
+}
+
+// Every failure of the source names its file and what is wrong with it: the line a user reads on
+// standard error, and a printed reading shows instead of the readings.
+TEST_F(KernelTree, EveryFailureNamesItsCause) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::function<void()> breakTree;
+    std::string cause; // after the file's path
+  };
+  const std::vector<Case> cases = {
+      {"threads-max not a number", "proc/sys/kernel/threads-max",
+       [this] { Temp.Write("proc/sys/kernel/threads-max", "many\n"); },
+       ": no count above 0 to read"},
+      {"threads-max 0", "proc/sys/kernel/threads-max",
+       [this] { Temp.Write("proc/sys/kernel/threads-max", "0\n"); }, ": no count above 0 to read"},
+      {"pid_max cut off", "proc/sys/kernel/pid_max",
+       [this] { Temp.Write("proc/sys/kernel/pid_max", "32768" + std::string(40, ' ') + "x\n"); },
+       ": no count above 0 to read"},
+      {"no task count", "proc/loadavg",
+       [this] { Temp.Write("proc/loadavg", "0.52 0.58 0.59 400 12345\n"); },
+       ": no task count to read"},
+      {"no mountinfo", "proc/self/mountinfo", [this] { Temp.Remove("proc/self/mountinfo"); },
+       ": No such file or directory; the cgroup limits cannot be read"},
+      {"mountinfo past any real table", "proc/self/mountinfo",
+       [this] { std::filesystem::resize_file(Temp.Path() / "proc/self/mountinfo", 1ull << 40); },
+       ": longer than 262144 KiB; the cgroup limits cannot be read"},
+      // A limit's file that is there but cannot be opened; a missing one is no limit.
+      {"memory.max not a file", "sys/fs/cgroup/user.slice/memory.max",
+       [this] {
+         Temp.Write("sys/fs/cgroup/user.slice/memory.current", "10");
+         std::filesystem::create_directories(Temp.Path() / "sys/fs/cgroup/user.slice/memory.max");
+       },
+       ": not a regular file; the cgroup limits cannot be read"},
+      {"pids.current not a file", "sys/fs/cgroup/user.slice/app.scope/pids.current",
+       [this] {
+         Temp.Write("sys/fs/cgroup/user.slice/app.scope/pids.max", "10");
+         std::filesystem::create_directories(Temp.Path() /
+                                             "sys/fs/cgroup/user.slice/app.scope/pids.current");
+       },
+       ": not a regular file; the cgroup limits cannot be read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines;
+    sys::SetCauseSink([&](const std::string& line) { lines.push_back(line); });
+    std::filesystem::remove_all(Temp.Path() / "proc");
+    std::filesystem::remove_all(Temp.Path() / "sys");
+    WriteHealthyTree();
+    c.breakTree();
+    KernelUserModule module(Temp.Path());
+    const auto handle = module.Load("user.exe");
+    EXPECT_EQ(module.Lookup(handle, "GetFreeSystemResources"), 0u);
+    sys::SetCauseSink(nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{(Temp.Path() / c.file).string() + c.cause});
+  }
+}
+
+// A kernel built without cgroups has no proc/self/cgroup, and no limits to read.
+TEST_F(KernelTree, NoCgroupsInTheKernelReadsTheMachine) {
+  Temp.Remove("proc/self/cgroup");
+  Temp.Remove("proc/self/mountinfo");
+  Temp.Write("sys/fs/cgroup/memory.max", "1000");
+  Temp.Write("sys/fs/cgroup/memory.current", "900");
+  Restart();
+  ExpectReadings(90, 60);
+}
+
+// The process moved to another group (echo PID > cgroup.procs), the old group still there: the
+// next reading is the new group's, and so are the sizes behind it.
+TEST_F(KernelTree, AProcessMovedToAnotherGroupIsReadThere) {
+  using Scope = sys::LimitScope;
+  struct Case {
+    const char* name;
+    const char* mountinfo;
+    const char* before;
+    const char* after;
+    std::uint16_t memoryBefore, tasksBefore, memoryAfter, tasksAfter;
+    Scope scopeAfter;
+  };
+  // Groups a (no limits) and b (memory 30 % free, tasks 25 % free) under each hierarchy.
+  const Case cases[] = {
+      {"v2, into a limited group", kMountinfo, "0::/a\n", "0::/b\n", 90, 60, 30, 25, Scope::Cgroup},
+      {"v2, out of a limited group", kMountinfo, "0::/b\n", "0::/a\n", 30, 25, 90, 60, Scope::Host},
+      {"v1, into a limited group", kV1Mountinfo, "5:pids:/a\n4:memory:/a\n0::/\n",
+       "5:pids:/b\n4:memory:/b\n0::/\n", 90, 60, 30, 25, Scope::Cgroup},
+      {"v1, memory moved alone", kV1Mountinfo, "5:pids:/a\n4:memory:/a\n0::/\n",
+       "5:pids:/a\n4:memory:/b\n0::/\n", 90, 60, 30, 60, Scope::Cgroup},
+      {"v2, to a group with no limits", kMountinfo, "0::/b\n", "0::/../elsewhere\n", 30, 25, 90, 60,
+       Scope::Host},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Temp.Path() / "sys");
+    for (const char* hierarchy : {"sys/fs/cgroup", "sys/fs/cgroup/memory", "sys/fs/cgroup/pids"}) {
+      const std::string a = std::string(hierarchy) + "/a/", b = std::string(hierarchy) + "/b/";
+      Temp.Write(a + "memory.max", "max");
+      Temp.Write(a + "memory.current", "100");
+      Temp.Write(a + "pids.max", "max");
+      Temp.Write(a + "pids.current", "1");
+      Temp.Write(b + "memory.max", "1000");
+      Temp.Write(b + "memory.current", "700");
+      Temp.Write(b + "memory.limit_in_bytes", "1000");
+      Temp.Write(b + "memory.usage_in_bytes", "700");
+      Temp.Write(b + "pids.max", "4");
+      Temp.Write(b + "pids.current", "3");
+    }
+    Temp.Write("proc/self/mountinfo", c.mountinfo);
+    Temp.Write("proc/self/cgroup", c.before);
+    Restart();
+    ExpectReadings(c.memoryBefore, c.tasksBefore);
+    // Written in place, as the kernel's file changes under the module's open one.
+    Temp.Write("proc/self/cgroup", c.after);
+    ExpectReadings(c.memoryAfter, c.tasksAfter);
+    Module.BeginLook();
+    Module.Call(kAddress, 0);
+    Module.EndLook();
+    ASSERT_TRUE(Module.Sizes().memory);
+    EXPECT_EQ(Module.Sizes().memory->scope, c.scopeAfter);
+  }
+}
+
+// The amounts behind each share are the ones of the limit that gave it: the machine's, or the
+// cgroup level's that is lower.
+TEST_F(KernelTree, TheSizesBehindTheSharesAreThoseOfTheLowestLimit) {
+  using sys::LimitScope;
+  using sys::ResourceShare;
+  struct Case {
+    const char* name;
+    const char* memoryMax;
+    const char* memoryCurrent;
+    const char* pidsMax;
+    const char* pidsCurrent;
+    ResourceShare memory, tasks;
+  };
+  // The machine: 900000 of 1000000 kB available; 600 of 1000 task slots free.
+  const ResourceShare hostMemory{921600000, 1024000000, LimitScope::Host};
+  const ResourceShare hostTasks{600, 1000, LimitScope::Host};
+  const Case cases[] = {
+      {"no limits", "max", "10", "max", "10", hostMemory, hostTasks},
+      {"cgroup limits lower",
+       "2000",
+       "1500",
+       "100",
+       "75",
+       {500, 2000, LimitScope::Cgroup},
+       {25, 100, LimitScope::Cgroup}},
+      // The same 90 % and 60 % exactly: the machine's own limit stays the one named.
+      {"cgroup limits at the same shares", "1000", "100", "10", "4", hostMemory, hostTasks},
+      // 59.9 %: a rounded percentage would tie with the machine's 60 %.
+      {"a share lower by less than a percent",
+       "max",
+       "0",
+       "1000",
+       "401",
+       hostMemory,
+       {599, 1000, LimitScope::Cgroup}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(Temp.Path() / "sys");
+    const std::string dir = std::string(kLevels[2]) + "/";
+    Temp.Write(dir + "memory.max", c.memoryMax);
+    Temp.Write(dir + "memory.current", c.memoryCurrent);
+    Temp.Write(dir + "pids.max", c.pidsMax);
+    Temp.Write(dir + "pids.current", c.pidsCurrent);
+    Restart();
+    Module.BeginLook();
+    Module.Call(kAddress, 0);
+    Module.EndLook();
+    EXPECT_EQ(Module.Sizes(), (sys::ResourceSizes{c.memory, c.tasks}));
+  }
 }
 
 TEST_F(KernelTree, ACounterThatCannotBeReadInsideTheCallKeepsTheLastGoodValue) {

@@ -51,6 +51,7 @@ const Source kSources[] = {
      },
      [](TempDir& dir, ResidentUserModule&) {
        dir.Write("proc/meminfo", "MemTotal: 1000 kB\nMemAvailable: 500 kB\n");
+       dir.Write("proc/loadavg", "0.5 0.5 0.5 3/400 12345\n");
      },
      {50, 50, 60}},
     {"File",
@@ -116,15 +117,28 @@ TEST_P(ResidentUserModuleTest, OnlyGetFreeSystemResourcesOfTheResidentHandleAnsw
   EXPECT_EQ(ReadAll(), GetParam().good);
 }
 
-TEST_P(ResidentUserModuleTest, ASourceThatStopsReadingKeepsTheLastReadings) {
+// Kept for the window, but never passed off as fresh: a printed reading asks.
+TEST_P(ResidentUserModuleTest, ASourceThatStopsReadingKeepsTheLastReadingsAsNotFresh) {
   ASSERT_EQ(Module->Load("user.exe"), kHandle);
   ASSERT_EQ(Module->Lookup(kHandle, "GetFreeSystemResources"), kAddress);
   ASSERT_EQ(ReadAll(), GetParam().good);
+  EXPECT_TRUE(Module->Fresh());
   if (!GetParam().spoil) GTEST_SKIP() << "this source always reads";
   GetParam().spoil(Temp);
   EXPECT_EQ(Module->Load("user.exe"), kHandle);
   EXPECT_EQ(Module->Lookup(kHandle, "GetFreeSystemResources"), kAddress);
+  Module->BeginLook();
   EXPECT_EQ(ReadAll(), GetParam().good);
+  Module->EndLook();
+  EXPECT_FALSE(Module->Fresh());
+  EXPECT_EQ(ReadAll(), GetParam().good);
+  EXPECT_FALSE(Module->Fresh());
+  // Good again: fresh again, a look at a time.
+  GetParam().change(Temp, *Module);
+  Module->BeginLook();
+  EXPECT_EQ(ReadAll(), GetParam().changed);
+  Module->EndLook();
+  EXPECT_TRUE(Module->Fresh());
 }
 
 TEST_P(ResidentUserModuleTest, TheReadingsOfALookComeFromItsFirstCall) {
