@@ -1,5 +1,6 @@
 #include "app/PrintRun.h"
 
+#include "app/I3barFormat.h"
 #include "app/ReadingFormat.h"
 #include "base/Exception.h"
 #include "monitor/FreeRes.h"
@@ -27,9 +28,13 @@
 namespace {
 
 volatile std::sig_atomic_t gStop = 0;
+// While a write to standard output is under way: the status a stop signal ends the program with
+// at once, as a reader that stopped reading would hold the write for ever. -1 otherwise.
+volatile std::sig_atomic_t gEndInWrite = -1;
 
 void OnStop(int) {
   gStop = 1;
+  if (gEndInWrite >= 0) ::_exit(gEndInWrite);
 }
 
 void Say(const std::string& line) {
@@ -68,11 +73,27 @@ std::optional<std::uint32_t> WatchInterval(const PrintOptions& options) {
   return std::nullopt;
 }
 
-enum class Written { Done, Closed, Failed };
+enum class Written { Done, Closed, Failed, Stopped };
 
-Written WriteOut(std::string_view text) {
+// Writes text to standard output, ended by a stop signal however long the reader leaves it
+// waiting: signals are let in while waiting for room (ppoll, so none is lost), which stops before
+// any of the text is written, and during the write itself, which may still block (a terminal
+// stopped with Ctrl+S) and then ends the program at once with stopStatus.
+Written WriteOut(std::string_view text, const sigset_t& during, int stopStatus) {
   while (!text.empty()) {
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    const int ready = ::ppoll(&out, 1, nullptr, &during);
+    if (gStop) return Written::Stopped;
+    if (ready < 0 && errno == EINTR) continue;
+    // Room, or an error that the write then tells.
+    sigset_t blocked;
+    gEndInWrite = stopStatus;
+    ::sigprocmask(SIG_SETMASK, &during, &blocked);
     const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+    const int error = errno;
+    ::sigprocmask(SIG_SETMASK, &blocked, nullptr);
+    gEndInWrite = -1;
+    errno = error;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EPIPE) return Written::Closed;
     if (n <= 0) {
@@ -97,26 +118,30 @@ Written ReplaceFile(const std::string& file, const std::string& text) {
   }
   sys::RemoveStaleTemporaries(dir, base);
   sys::Temporary temp(dir, base);
-  bool ok = temp.Fd() >= 0;
-  errno = temp.Error();
+  // Each step says its own failure: the file itself may be fine where its directory is not.
+  auto failed = [&file](const std::string& step, int error) {
+    Say(file + ": " + step + " (" + std::strerror(error ? error : EIO) + ")");
+    return Written::Failed;
+  };
+  if (temp.Fd() < 0)
+    return failed("no new file can be made in " + dir + " to replace it", temp.Error());
   // Readable by the collector, which runs as a user of its own.
-  ok = ok && ::fchmod(temp.Fd(), sys::NewFileMode()) == 0;
+  bool ok = ::fchmod(temp.Fd(), sys::NewFileMode()) == 0;
   for (std::string_view rest = text; ok && !rest.empty();) {
     const ssize_t n = ::write(temp.Fd(), rest.data(), rest.size());
     if (n < 0 && errno == EINTR) continue;
     ok = n > 0;
     if (ok) rest.remove_prefix(static_cast<std::size_t>(n));
   }
-  ok = ok && temp.ReplaceTarget();
-  if (ok) return Written::Done;
-  Say(file + ": " + std::strerror(errno ? errno : EIO));
-  return Written::Failed;
+  if (!ok) return failed("the new file could not be written", errno);
+  if (!temp.ReplaceTarget()) return failed("the new file could not replace it", errno);
+  return Written::Done;
 }
 
 // Waits for the interval to pass; false when the watch is to end first: SIGTERM, SIGINT or
 // SIGHUP, or standard output's reader gone (watched is then STDOUT_FILENO, else -1). The signals
-// are blocked outside the wait, so none is lost between the test and the wait, and a reading
-// is always written out whole.
+// are blocked outside the waits, so none is lost between the test and the wait, and a reading
+// that its reader takes is written out whole.
 bool Wait(std::uint32_t interval, int watched, const sigset_t& during) {
   timespec until{};
   ::clock_gettime(CLOCK_MONOTONIC, &until);
@@ -145,8 +170,9 @@ bool Wait(std::uint32_t interval, int watched, const sigset_t& during) {
   return false;
 }
 
-// SIGTERM, SIGINT and SIGHUP end a watch at its next wait: blocked from now on, they arrive
-// only there. Returns the signal mask for the wait. A closed pipe shows as EPIPE on a write,
+// SIGTERM, SIGINT and SIGHUP end a watch at its next wait, for the interval or for room on the
+// output: blocked from now on, they arrive only there and in a write that blocks. Returns the
+// signal mask for those. A closed pipe shows as EPIPE on a write,
 // not as a signal that kills us mid-line.
 sigset_t TakeStops() {
   std::signal(SIGPIPE, SIG_IGN);
@@ -182,6 +208,7 @@ int RunPrint(const PrintOptions& options) {
 
   const bool toFile = !options.output.empty();
   std::optional<PrintedReading> lastGood;
+  bool first = true;
   do {
     PrintedReading reading = TakeReading(fromFile);
     if (reading.failure.empty()) {
@@ -191,15 +218,29 @@ int RunPrint(const PrintOptions& options) {
         Say(reading.failure);
         return 1;
       }
-      // As the window does: the last good reading stays, and the failure is told once.
+      // As the window does: the last good reading stays, and the failure is told once. A bar
+      // of i3bar's shows the failure instead.
+      const bool keepLast = lastGood && options.format != PrintFormat::I3bar;
       sys::ReportCause(reading.failure +
-                       (lastGood ? " The last good reading stays." : " Trying again."));
-      if (lastGood) reading = *lastGood;
+                       (keepLast ? " The last good reading stays." : " Trying again."));
+      if (keepLast) reading = *lastGood;
     }
-    const std::string text = FormatReading(options.format, reading);
+    std::string text = FormatReading(options.format, reading);
+    // i3bar's stream: the header once, then the arrays comma-separated; a file holds it whole.
+    if (options.format == PrintFormat::I3bar)
+      text = (toFile || first ? I3barHeader() : std::string(",")) + text;
+    first = false;
     if (!text.empty()) {
-      const Written written = toFile ? ReplaceFile(options.output, text) : WriteOut(text);
-      if (written == Written::Closed) return 0;
+      // A watch ends on a signal or a closed pipe with 0; a single reading that could not be
+      // written out is a failure.
+      const int stopStatus = options.watch ? 0 : 1;
+      const Written written =
+          toFile ? ReplaceFile(options.output, text) : WriteOut(text, during, stopStatus);
+      if (written == Written::Closed || written == Written::Stopped) {
+        if (!options.watch && written == Written::Closed)
+          Say(std::string("standard output: ") + std::strerror(EPIPE));
+        return stopStatus;
+      }
       if (written == Written::Failed) return 1;
     }
   } while (options.watch && Wait(*interval, toFile ? -1 : STDOUT_FILENO, during));
