@@ -172,8 +172,8 @@ bool Wait(std::uint32_t interval, int watched, const sigset_t& during) {
 
 // SIGTERM, SIGINT and SIGHUP end a watch at its next wait, for the interval or for room on the
 // output: blocked from now on, they arrive only there and in a write that blocks. Returns the
-// signal mask for those. A closed pipe shows as EPIPE on a write,
-// not as a signal that kills us mid-line.
+// signal mask for those. A closed pipe shows as EPIPE on a write, not as a signal that kills us
+// mid-line.
 sigset_t TakeStops() {
   std::signal(SIGPIPE, SIG_IGN);
   sigset_t stops;
@@ -237,8 +237,10 @@ int RunPrint(const PrintOptions& options) {
       const Written written =
           toFile ? ReplaceFile(options.output, text) : WriteOut(text, during, stopStatus);
       if (written == Written::Closed || written == Written::Stopped) {
-        if (!options.watch && written == Written::Closed)
-          Say(std::string("standard output: ") + std::strerror(EPIPE));
+        if (!options.watch)
+          Say(written == Written::Closed ? std::string("standard output: ") + std::strerror(EPIPE)
+                                         : std::string("standard output: a signal came before "
+                                                       "the reader took the reading"));
         return stopStatus;
       }
       if (written == Written::Failed) return 1;

@@ -5,7 +5,6 @@
 #include "monitor/ReadingText.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 

@@ -102,7 +102,8 @@ for reader, args, sig, status in [
         finally:
             os.close(keep)
         assert code == status, f"status {code}, said {said!r}"
-        assert status or not said, f"said {said!r}"
+        # A watch ends quietly; a reading that never got out says so.
+        assert bool(said) == bool(status), f"said {said!r}"
 
     check(name, blocked)
 
