@@ -142,9 +142,10 @@ TEST(CommandLine, VersionIsOneLine) {
 
 TEST(CommandLine, HelpNamesEveryVariableTheProgramReads) {
   const std::string help = Ask({"velmora", "--help"}).text;
-  for (const char* name : {"VELMORA_RESOURCES", "VELMORA_REGISTRY", "VELMORA_TRAY_WAIT",
-                           "gravlin.ini", "/m", "--terminal", "velmora(1)", "--print=json",
-                           "--print=prometheus", "--watch", "--interval", "--output"})
+  for (const char* name :
+       {"VELMORA_RESOURCES", "VELMORA_REGISTRY", "VELMORA_TRAY_WAIT", "gravlin.ini", "/m",
+        "--terminal", "velmora(1)", "--print=json", "--print=prometheus", "--print=i3bar", "-h",
+        "--watch", "--interval", "--output"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 
