@@ -9,20 +9,18 @@
 #include "system/Environment.h"
 #include "system/FileProfile.h"
 #include "system/Module16.h"
+#include "system/OutputFile.h"
 #include "system/Profile.h"
 #include "system/ResourceModules.h"
-#include "system/Temporary.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <poll.h>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -105,37 +103,21 @@ Written WriteOut(std::string_view text, const sigset_t& during, int stopStatus) 
   return Written::Done;
 }
 
-// Puts text in the place of file at once: a reader sees the old text or the new, never a part.
-// Only a regular file (or none) is replaced, and only the temporaries that we make are removed.
-Written ReplaceFile(const std::string& file, const std::string& text) {
-  const std::filesystem::path where(file);
-  const std::string dir = where.has_parent_path() ? where.parent_path().string() : ".";
-  const std::string base = where.filename().string();
-  struct stat old {};
-  if (::stat(file.c_str(), &old) == 0 && !S_ISREG(old.st_mode)) {
-    Say(file + ": not a regular file; left as it is");
-    return Written::Failed;
+// Puts text in the place of --output's file at once: a reader sees the old text or the new,
+// never a part (see sys::OutputFile for links, devices and FIFOs).
+Written WriteFile(sys::OutputFile& file, const std::string& text) {
+  switch (file.Write(text)) {
+  case sys::OutputFile::Result::Done:
+    return Written::Done;
+  case sys::OutputFile::Result::Closed:
+    return Written::Closed;
+  case sys::OutputFile::Result::Stopped:
+    return Written::Stopped;
+  case sys::OutputFile::Result::Failed:
+    break;
   }
-  sys::RemoveStaleTemporaries(dir, base);
-  sys::Temporary temp(dir, base);
-  // Each step says its own failure: the file itself may be fine where its directory is not.
-  auto failed = [&file](const std::string& step, int error) {
-    Say(file + ": " + step + " (" + std::strerror(error ? error : EIO) + ")");
-    return Written::Failed;
-  };
-  if (temp.Fd() < 0)
-    return failed("no new file can be made in " + dir + " to replace it", temp.Error());
-  // Readable by the collector, which runs as a user of its own.
-  bool ok = ::fchmod(temp.Fd(), sys::NewFileMode()) == 0;
-  for (std::string_view rest = text; ok && !rest.empty();) {
-    const ssize_t n = ::write(temp.Fd(), rest.data(), rest.size());
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) rest.remove_prefix(static_cast<std::size_t>(n));
-  }
-  if (!ok) return failed("the new file could not be written", errno);
-  if (!temp.ReplaceTarget()) return failed("the new file could not replace it", errno);
-  return Written::Done;
+  Say(file.Error());
+  return Written::Failed;
 }
 
 // Waits for the interval to pass; false when the watch is to end first: SIGTERM, SIGINT or
@@ -207,6 +189,7 @@ int RunPrint(const PrintOptions& options) {
   if (options.watch && !(interval = WatchInterval(options))) return 1;
 
   const bool toFile = !options.output.empty();
+  sys::OutputFile output(options.output);
   std::optional<PrintedReading> lastGood;
   bool first = true;
   do {
@@ -234,8 +217,7 @@ int RunPrint(const PrintOptions& options) {
       // A watch ends on a signal or a closed pipe with 0; a single reading that could not be
       // written out is a failure.
       const int stopStatus = options.watch ? 0 : 1;
-      const Written written =
-          toFile ? ReplaceFile(options.output, text) : WriteOut(text, during, stopStatus);
+      const Written written = toFile ? WriteFile(output, text) : WriteOut(text, during, stopStatus);
       if (written == Written::Closed || written == Written::Stopped) {
         if (!options.watch)
           Say(written == Written::Closed ? std::string("standard output: ") + std::strerror(EPIPE)

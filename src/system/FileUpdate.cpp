@@ -1,5 +1,6 @@
 #include "system/FileUpdate.h"
 
+#include "system/LinkTarget.h"
 #include "system/RegularFile.h"
 #include "system/Temporary.h"
 
@@ -16,22 +17,6 @@ namespace sys {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The file a write must replace: a symlink's target, so the user's link survives the rename.
-std::optional<std::string> WriteTarget(const std::string& path) {
-  std::error_code ec;
-  fs::path current(path);
-  for (int depth = 0; depth < 40; ++depth) {
-    if (!fs::is_symlink(fs::symlink_status(current, ec))) return current.string();
-    fs::path canonical = fs::canonical(current, ec);
-    if (!ec) return canonical.string();
-    // A dangling link: the write creates the file it points at.
-    fs::path target = fs::read_symlink(current, ec);
-    if (ec) return std::nullopt;
-    current = target.is_absolute() ? target : current.parent_path() / target;
-  }
-  return std::nullopt;
-}
 
 bool WriteAllAt(int fd, std::string_view data, off_t offset) {
   while (!data.empty()) {
@@ -107,11 +92,14 @@ bool WriteInPlace(const std::string& target, const std::string& oldText, const s
 
 bool UpdateFile(const std::string& path, std::size_t limit,
                 const std::function<std::string(const std::string&)>& edit) {
-  std::optional<std::string> target = WriteTarget(path);
-  if (!target) return false;
+  // The user's link is followed, so that it survives the rename; a link another user planted
+  // in a shared directory is not.
+  const LinkTarget found = FollowLinks(path);
+  if (found.kind != LinkTarget::Found) return false;
+  const std::string& target = found.path;
 
   struct stat old {};
-  bool exists = ::lstat(target->c_str(), &old) == 0;
+  bool exists = ::lstat(target.c_str(), &old) == 0;
   if (!exists && errno != ENOENT) return false;
   // Never write over a device, a FIFO or a directory, nor replace one with a file.
   if (exists && !S_ISREG(old.st_mode)) return false;
@@ -119,10 +107,10 @@ bool UpdateFile(const std::string& path, std::size_t limit,
   if (exists) {
     // A file made read-only stays as it is, for root as well, though its directory would
     // allow a rename.
-    if ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)
+    if ((old.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
       return false;
     ReadError error;
-    std::optional<std::string> read = ReadRegularFile(*target, limit, error);
+    std::optional<std::string> read = ReadRegularFile(target, limit, error);
     // An unreadable file is never replaced by one that lost its other settings.
     if (!read) return false;
     oldText = std::move(*read);
@@ -130,11 +118,14 @@ bool UpdateFile(const std::string& path, std::size_t limit,
 
   std::string text = edit(oldText);
   if (exists && text == oldText) return true;
+  // The reader refuses a larger file: every setting would read as its default, and no later
+  // write could mend it.
+  if (text.size() > limit) return false;
   // A rename would give each hard link its own file.
   Outcome outcome = exists && old.st_nlink > 1
                         ? Outcome::CannotReplace
-                        : Replace(*target, text, exists ? &old : nullptr, false);
-  if (outcome == Outcome::CannotReplace && exists) return WriteInPlace(*target, oldText, text, old);
+                        : Replace(target, text, exists ? &old : nullptr, false);
+  if (outcome == Outcome::CannotReplace && exists) return WriteInPlace(target, oldText, text, old);
   return outcome == Outcome::Done;
 }
 

@@ -8,7 +8,7 @@ namespace sys {
 // A locked temporary file beside a file it is to replace. It has no name while it is written
 // (where the file system allows), so a write killed at any point leaves nothing behind; it gets
 // a name ".<file>.velmora-write-XXXXXX" only for the rename: hidden, and marked as ours. A named
-// one outlives a kill only in that short window, and the next write removes it: its lock died
+// one outlives a kill only in that short window, and a later write removes it: its lock died
 // with its writer.
 class Temporary {
 public:

@@ -2,15 +2,8 @@
 # velmora --help and --version answer on standard output and exit 0, with no display and no
 # settings file touched; an unwritable output is a failure. A table of command lines: what each
 # exits with, says on standard error, and whether it leaves a settings file.
-set -euo pipefail
-velmora=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/app/scratch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/scratch.sh"
 
 out=$(env -i "$velmora" --version) || fail "--version exited with $?"
 [ "$out" = "velmora 0.11" ] || fail "--version printed: $out"

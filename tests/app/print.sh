@@ -3,16 +3,9 @@
 # watch with status 0 and nothing on standard error, even in the middle of a long interval;
 # SIGTERM ends it the same way; a failed source says the error box's text and exits 1; the
 # settings file is read, never written; a wrong request exits 2.
-set -euo pipefail
-velmora=$(readlink -f "$1")
-here=$(dirname "$(readlink -f "$0")")
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir"
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=tests/app/scratch.sh
+source "$(dirname "${BASH_SOURCE[0]}")/scratch.sh"
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 echo "85 80 90" >resources
 export VELMORA_RESOURCES=$dir/resources
 
@@ -68,8 +61,8 @@ lines=$(VELMORA_RESOURCES=$dir/missing timeout 20 "$velmora" --print=json --watc
 [ "$(grep -c '"class":"error"' <<<"$lines")" -eq 3 ] || fail "a watch on a failed source printed: $lines"
 [ "$(grep -c 'Cannot load USER.EXE' err)" -eq 1 ] || fail "a watch on a failed source said: $(cat err)"
 
-# --output: the file replaced whole and readable by a collector of another user; a name that
-# is no regular file, and files that are not our temporaries, left alone.
+# --output: the file replaced whole and readable by a collector of another user; a FIFO that
+# nobody reads, a directory, and files that are not our temporaries, left alone.
 mkdir out.d
 touch out.d/.v.prom.velmora-write-mine out.d/v.prom.new
 (umask 022 && "$velmora" --print=prometheus --output out.d/v.prom) || fail "--output exited with $?"
@@ -80,8 +73,13 @@ grep -qx 'velmora_gdi_free_ratio{source="file"} 0.8' out.d/v.prom || fail "--out
 mkfifo out.d/fifo
 code=0
 timeout 20 "$velmora" --print --output out.d/fifo 2>err || code=$?
-[ "$code" -eq 1 ] && [ -p out.d/fifo ] && grep -q 'not a regular file' err ||
+[ "$code" -eq 1 ] && [ -p out.d/fifo ] && grep -q 'nobody reads from it' err ||
   fail "--output to a FIFO: status $code, said $(cat err)"
+mkdir out.d/folder
+code=0
+"$velmora" --print --output out.d/folder 2>err || code=$?
+[ "$code" -eq 1 ] && [ -d out.d/folder ] && grep -q 'not a regular file' err ||
+  fail "--output to a directory: status $code, said $(cat err)"
 
 # A file that exists in a directory where no file can be made: the message says which step failed.
 code=0

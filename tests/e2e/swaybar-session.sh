@@ -68,11 +68,11 @@ wait_until 10 received failed '"full_text":"Cannot load USER\.EXE\.".*"urgent":t
 ! received failed '%' || fail "the failed source showed a reading"
 log "a failed source is an urgent error block"
 
+# The arrays go on arriving, comma-separated, after the first.
+arrays() { [ "$(grep -ac "Received i3bar json: '" "$E2E_DIR/swaybar-readings.log")" -ge "$1" ]; }
+wait_until 10 arrays 4 || fail "swaybar stopped receiving arrays"
 for bar in readings failed; do
   ! grep -aiE "invalid i3bar json|failed to parse" "$E2E_DIR/swaybar-$bar.log" ||
     fail "swaybar could not parse bar $bar's stream"
 done
-# The arrays went on arriving, comma-separated, after the first.
-[ "$(grep -ac "Received i3bar json: '" "$E2E_DIR/swaybar-readings.log")" -ge 3 ] ||
-  fail "swaybar received fewer than three arrays"
 log "pass"

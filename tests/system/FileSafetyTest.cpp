@@ -87,6 +87,21 @@ TEST_F(FileSafetyTest, AFileTooLargeForSettingsIsNeitherReadNorRewritten) {
   EXPECT_EQ(ReadBytes(ini), huge);
 }
 
+TEST_F(FileSafetyTest, NoWriteGrowsTheFilePastWhatTheReaderTakes) {
+  // Exactly as large as a settings file may be: read, and written where a write keeps its size.
+  const std::string head = "[Indication]\nColour=3\n";
+  const std::string full = head + std::string((1 << 20) - head.size() - 1, ';') + "\n";
+  WriteBytes(ini, full);
+  for (const char* key : {"Colour", "Align"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(profile.WriteString("Indication", key, "12", ini));
+    EXPECT_TRUE(ReadBytes(ini) == full) << "the file was written";
+  }
+  EXPECT_EQ(profile.GetString("Indication", "Colour", "<d>", ini), "3");
+  EXPECT_TRUE(profile.WriteString("Indication", "Colour", "4", ini));
+  EXPECT_EQ(profile.GetString("Indication", "Colour", "<d>", ini), "4");
+}
+
 TEST_F(FileSafetyTest, AFileWithoutWriteBitsStaysUnwrittenEvenForRoot) {
   WriteBytes(ini, kOriginal);
   ASSERT_EQ(::chmod(ini.c_str(), 0444), 0);
