@@ -21,7 +21,8 @@ std::string Shown(const char* name) {
 [[noreturn]] void NoDisplay() {
   std::string text = "velmora: no display found (" + Shown("DISPLAY") + ", " +
                      Shown("WAYLAND_DISPLAY") + ", " + Shown("QT_QPA_PLATFORM") +
-                     "); start it from a desktop session\n";
+                     "); start it from a desktop session, run it in this terminal with "
+                     "--terminal, or print the readings with --print\n";
   [[maybe_unused]] ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
   std::_Exit(1);
 }

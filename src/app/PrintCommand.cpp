@@ -38,13 +38,16 @@ PrintCommand ParsePrintCommand(const std::vector<std::string>& args) {
     if (arg == "--print" || arg.starts_with("--print=")) {
       const std::string_view format = arg == "--print" ? "" : arg.substr(8);
       if (format.empty() && arg != "--print") {
-        command.error = "--print= needs a format: json or prometheus";
+        command.error = "--print= needs a format: json, prometheus or i3bar";
       } else if (format == "json") {
         command.options.format = PrintFormat::Json;
       } else if (format == "prometheus") {
         command.options.format = PrintFormat::Prometheus;
+      } else if (format == "i3bar") {
+        command.options.format = PrintFormat::I3bar;
       } else if (!format.empty() && command.error.empty()) {
-        command.error = "unknown format \"" + std::string(format) + "\" (json or prometheus)";
+        command.error =
+            "unknown format \"" + std::string(format) + "\" (json, prometheus or i3bar)";
       }
       command.asked = true;
     } else if (arg == "--watch") {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-// How a reading is printed: the tray tip's line, a JSON object for status bars, or Prometheus's
-// text exposition format.
-enum class PrintFormat { Text, Json, Prometheus };
+// How a reading is printed: the tray tip's line, a JSON object for status bars, Prometheus's
+// text exposition format, or i3bar's status line protocol.
+enum class PrintFormat { Text, Json, Prometheus, I3bar };
 
 struct PrintOptions {
   PrintFormat format = PrintFormat::Text;

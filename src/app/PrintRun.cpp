@@ -1,5 +1,6 @@
 #include "app/PrintRun.h"
 
+#include "app/I3barFormat.h"
 #include "app/ReadingFormat.h"
 #include "base/Exception.h"
 #include "monitor/FreeRes.h"
@@ -25,9 +26,13 @@
 namespace {
 
 volatile std::sig_atomic_t gStop = 0;
+// While a write to standard output is under way: the status a stop signal ends the program with
+// at once, as a reader that stopped reading would hold the write for ever. -1 otherwise.
+volatile std::sig_atomic_t gEndInWrite = -1;
 
 void OnStop(int) {
   gStop = 1;
+  if (gEndInWrite >= 0) ::_exit(gEndInWrite);
 }
 
 void Say(const std::string& line) {
@@ -75,11 +80,27 @@ std::optional<std::uint32_t> WatchInterval(const PrintOptions& options) {
   return std::nullopt;
 }
 
-enum class Written { Done, Closed, Failed };
+enum class Written { Done, Closed, Failed, Stopped };
 
-Written WriteOut(std::string_view text) {
+// Writes text to standard output, ended by a stop signal however long the reader leaves it
+// waiting: signals are let in while waiting for room (ppoll, so none is lost), which stops before
+// any of the text is written, and during the write itself, which may still block (a terminal
+// stopped with Ctrl+S) and then ends the program at once with stopStatus.
+Written WriteOut(std::string_view text, const sigset_t& during, int stopStatus) {
   while (!text.empty()) {
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    const int ready = ::ppoll(&out, 1, nullptr, &during);
+    if (gStop) return Written::Stopped;
+    if (ready < 0 && errno == EINTR) continue;
+    // Room, or an error that the write then tells.
+    sigset_t blocked;
+    gEndInWrite = stopStatus;
+    ::sigprocmask(SIG_SETMASK, &during, &blocked);
     const ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+    const int error = errno;
+    ::sigprocmask(SIG_SETMASK, &blocked, nullptr);
+    gEndInWrite = -1;
+    errno = error;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EPIPE) return Written::Closed;
     if (n <= 0) {
@@ -98,8 +119,9 @@ Written WriteFile(sys::OutputFile& file, const std::string& text) {
   case sys::OutputFile::Result::Done:
     return Written::Done;
   case sys::OutputFile::Result::Closed:
-  case sys::OutputFile::Result::Stopped:
     return Written::Closed;
+  case sys::OutputFile::Result::Stopped:
+    return Written::Stopped;
   case sys::OutputFile::Result::Failed:
     break;
   }
@@ -109,8 +131,8 @@ Written WriteFile(sys::OutputFile& file, const std::string& text) {
 
 // Waits for the interval to pass; false when the watch is to end first: SIGTERM, SIGINT or
 // SIGHUP, or standard output's reader gone (watched is then STDOUT_FILENO, else -1). The signals
-// are blocked outside the wait, so none is lost between the test and the wait, and a reading
-// is always written out whole.
+// are blocked outside the waits, so none is lost between the test and the wait, and a reading
+// that its reader takes is written out whole.
 bool Wait(std::uint32_t interval, int watched, const sigset_t& during) {
   timespec until{};
   ::clock_gettime(CLOCK_MONOTONIC, &until);
@@ -139,9 +161,10 @@ bool Wait(std::uint32_t interval, int watched, const sigset_t& during) {
   return false;
 }
 
-// SIGTERM, SIGINT and SIGHUP end a watch at its next wait: blocked from now on, they arrive
-// only there. Returns the signal mask for the wait. A closed pipe shows as EPIPE on a write,
-// not as a signal that kills us mid-line.
+// SIGTERM, SIGINT and SIGHUP end a watch at its next wait, for the interval or for room on the
+// output: blocked from now on, they arrive only there and in a write that blocks. Returns the
+// signal mask for those. A closed pipe shows as EPIPE on a write, not as a signal that kills us
+// mid-line.
 sigset_t TakeStops() {
   std::signal(SIGPIPE, SIG_IGN);
   sigset_t stops;
@@ -176,14 +199,28 @@ int RunPrint(const PrintOptions& options) {
 
   const bool toFile = !options.output.empty();
   sys::OutputFile output(options.output);
+  bool first = true;
   do {
     const PrintedReading reading = TakeReading(*modules, fromFile);
     // The causes were told as they were noted; the last line, the box's when there is one, is
     // told too, once. The failure is printed in place of the readings, and a watch goes on.
     if (reading.Failed()) sys::ReportCause(reading.failure.back());
-    const std::string text = FormatReading(options.format, reading);
-    const Written written = toFile ? WriteFile(output, text) : WriteOut(text);
-    if (written == Written::Closed) return 0;
+    std::string text = FormatReading(options.format, reading);
+    // i3bar's stream: the header once, then the arrays comma-separated; a file holds it whole.
+    if (options.format == PrintFormat::I3bar)
+      text = (toFile || first ? I3barHeader() : std::string(",")) + text;
+    first = false;
+    // A watch ends on a signal or a closed pipe with 0; a single reading that could not be
+    // written out is a failure.
+    const int stopStatus = options.watch ? 0 : 1;
+    const Written written = toFile ? WriteFile(output, text) : WriteOut(text, during, stopStatus);
+    if (written == Written::Closed || written == Written::Stopped) {
+      if (!options.watch)
+        Say(written == Written::Closed ? std::string("standard output: ") + std::strerror(EPIPE)
+                                       : std::string("standard output: a signal came before "
+                                                     "the reader took the reading"));
+      return stopStatus;
+    }
     if (written == Written::Failed || (reading.Failed() && !options.watch)) return 1;
   } while (options.watch && Wait(*interval, toFile ? -1 : STDOUT_FILENO, during));
   return 0;

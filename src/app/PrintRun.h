@@ -6,5 +6,7 @@
 // kernel), with no window and no settings written. A reading the source could not give is
 // printed as its failure, never as the last good values. Returns the exit code: 0, or 1 when the
 // source failed on a single reading, the output could not be written, or the settings give no
-// interval to watch at. A closed pipe, SIGTERM, SIGINT and SIGHUP end a watch with 0.
+// interval to watch at, or a single reading's output was closed or never took it before
+// SIGTERM, SIGINT or SIGHUP. A closed pipe and those signals end a watch with 0, at once also
+// when its reader has stopped reading.
 int RunPrint(const PrintOptions& options);

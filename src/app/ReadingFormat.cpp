@@ -1,5 +1,7 @@
 #include "app/ReadingFormat.h"
 
+#include "app/I3barFormat.h"
+#include "app/JsonText.h"
 #include "monitor/ReadingText.h"
 
 #include <algorithm>
@@ -8,26 +10,6 @@
 #include <utility>
 
 namespace {
-
-// A JSON string: quotes, backslashes and control characters escaped; UTF-8 passes as it is.
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 // The status bar's style class for a warning level.
 const char* LevelClass(std::int32_t level) {
@@ -146,6 +128,8 @@ std::string FormatReading(PrintFormat format, const PrintedReading& reading) {
     return Json(reading);
   case PrintFormat::Prometheus:
     return Prometheus(reading);
+  case PrintFormat::I3bar:
+    return I3barBlocks(reading);
   case PrintFormat::Text:
     break;
   }

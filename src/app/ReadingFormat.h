@@ -23,9 +23,9 @@ struct PrintedReading {
 };
 
 // The reading in a format, ending in a newline: the tray tip's line; a JSON object with the
-// readings, the warning level and the fields a status bar's custom module reads; or Prometheus's
+// readings, the warning level and the fields a status bar's custom module reads; Prometheus's
 // text format, the source's state, the three ratios, the warning level and the sizes behind
-// the ratios. A failed reading prints as its cause in the line and in JSON's text (class
-// "error"), and as velmora_up 0 with no readings in Prometheus's format, so it is never mistaken
-// for a reading.
+// the ratios; or i3bar's array of blocks (I3barFormat.h). A failed reading prints as its cause
+// in the line, as an error object in JSON and i3bar, and as velmora_up 0 with no readings in
+// Prometheus's format, so it is never mistaken for a reading.
 std::string FormatReading(PrintFormat format, const PrintedReading& reading);

@@ -16,12 +16,12 @@
 int main(int argc, char** argv) {
   if (const auto code = AnswerInfoOption(argc, argv, stdout)) return *code;
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // Before anything runs: a mistyped option starts no window and writes no settings.
+  if (const auto unknown = UnknownOption(args))
+    return RefuseCommandLine("unknown option \"" + *unknown + "\"", stderr);
   const PrintCommand print = ParsePrintCommand(args);
-  if (print.asked) {
-    if (print.error.empty()) return RunPrint(print.options);
-    std::fprintf(stderr, "velmora: %s (see velmora --help)\n", print.error.c_str());
-    return 2;
-  }
+  if (print.asked)
+    return print.error.empty() ? RunPrint(print.options) : RefuseCommandLine(print.error, stderr);
 #if VELMORA_HAVE_TTY
   const bool onTerminal = ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO);
   if (ChooseDesktop(args, DisplayNamed(argc, argv), onTerminal) == DesktopKind::Terminal)

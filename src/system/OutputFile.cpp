@@ -102,10 +102,12 @@ OutputFile::Result OutputFile::Replace(const std::string& target, std::string_vi
   FSwept = true;
 
   Temporary temp(dir, base);
-  bool ok = temp.Fd() >= 0;
-  errno = temp.Error();
+  // The file itself may be fine where its directory takes no new file (/proc, say).
+  if (temp.Fd() < 0)
+    return Fail(target, "no new file can be made in " + dir + " to replace it (" +
+                            std::strerror(temp.Error()) + ")");
   // Readable by the collector, which runs as a user of its own.
-  ok = ok && ::fchmod(temp.Fd(), NewFileMode()) == 0;
+  bool ok = ::fchmod(temp.Fd(), NewFileMode()) == 0;
   for (std::string_view rest = text; ok && !rest.empty();) {
     const ssize_t n = ::write(temp.Fd(), rest.data(), rest.size());
     if (n < 0 && errno == EINTR) continue;

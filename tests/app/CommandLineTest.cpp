@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Case{{}, std::nullopt, ""}, Case{{"/m"}, std::nullopt, ""},
                     Case{{"/M"}, std::nullopt, ""}, Case{{"-m"}, std::nullopt, ""},
                     Case{{"/m", "--help"}, std::nullopt, ""}, Case{{"--helpme"}, std::nullopt, ""},
-                    Case{{"-h"}, std::nullopt, ""}, Case{{"--HELP"}, std::nullopt, ""},
+                    Case{{"-h"}, 0, "Usage: velmora [--terminal] [/m]\n"},
+                    Case{{"/m", "-h"}, std::nullopt, ""}, Case{{"--HELP"}, std::nullopt, ""},
                     Case{{"--version"}, 0, "velmora 0.11\n"},
                     Case{{"--help"}, 0, "Usage: velmora [--terminal] [/m]\n"},
                     Case{{"--help", "/m"}, 0, "Usage: velmora [--terminal] [/m]\n"},
@@ -75,15 +76,76 @@ INSTANTIATE_TEST_SUITE_P(
       return name + "_" + std::to_string(row.index);
     });
 
+struct Line {
+  std::vector<std::string> args;
+  std::optional<std::string> unknown;
+};
+
+TEST(CommandLine, RefusesOnlyOptionsThatNeitherTheProgramNorQtKnows) {
+  const Line lines[] = {
+      {{"--verison"}, "--verison"},
+      {{"/m", "--helpme"}, "--helpme"},
+      {{"--HELP"}, "--HELP"},
+      {{"--terminal=yes"}, "--terminal=yes"},
+      // Not taken by their prefix.
+      {{"--print", "--outputs", "res.out"}, "--outputs"},
+      {{"--print", "--watch", "--intervalms", "500"}, "--intervalms"},
+      {{"--print=json", "--watch", "--interval", "5", "--output", "f", "--x"}, "--x"},
+      // The program's own options, a value that looks like an option, Qt's with one dash or two.
+      {{"--print=i3bar", "--watch", "--interval=5", "--output", "--odd-name"}, std::nullopt},
+      {{"--terminal", "/m", "--help", "--version"}, std::nullopt},
+      {{"-platform", "offscreen", "--style", "--x", "-reverse", "--reverse"}, std::nullopt},
+      // Words are left to the program, which ignores them: "-m" and "/M" are no "/m".
+      {{"/m", "-m", "/M", "extra", "-", "-x"}, std::nullopt},
+      {{"--", "--x"}, std::nullopt},
+  };
+  for (const Line& line : lines) {
+    std::string shown;
+    for (const std::string& arg : line.args)
+      shown += " " + arg;
+    EXPECT_EQ(UnknownOption(line.args), line.unknown) << "velmora" << shown;
+  }
+}
+
+TEST(CommandLine, ARefusalSaysWhyAndTheUsageOnly) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* err = open_memstream(&buffer, &size);
+  EXPECT_EQ(RefuseCommandLine("unknown option \"--x\"", err), 2);
+  std::fclose(err);
+  const std::string text(buffer, size);
+  std::free(buffer);
+  EXPECT_TRUE(text.starts_with("velmora: unknown option \"--x\"\nUsage: velmora [--terminal]"))
+      << text;
+  EXPECT_TRUE(text.ends_with("velmora --help | --version\n(see velmora --help)\n")) << text;
+}
+
+TEST(CommandLine, EachDisplayVariableAloneNamesADisplay) {
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  char program[] = "velmora";
+  char* argv[] = {program, nullptr};
+  for (const char* name : names)
+    unsetenv(name);
+  EXPECT_FALSE(DisplayNamed(1, argv));
+  for (const char* name : names) {
+    setenv(name, "", 1);
+    EXPECT_FALSE(DisplayNamed(1, argv)) << name << " empty";
+    setenv(name, "wayland-1", 1);
+    EXPECT_TRUE(DisplayNamed(1, argv)) << name;
+    unsetenv(name);
+  }
+}
+
 TEST(CommandLine, VersionIsOneLine) {
   EXPECT_EQ(Ask({"velmora", "--version"}).text, "velmora 0.11\n");
 }
 
 TEST(CommandLine, HelpNamesEveryVariableTheProgramReads) {
   const std::string help = Ask({"velmora", "--help"}).text;
-  for (const char* name : {"VELMORA_RESOURCES", "VELMORA_REGISTRY", "VELMORA_TRAY_WAIT",
-                           "gravlin.ini", "/m", "--terminal", "velmora(1)", "--print=json",
-                           "--print=prometheus", "--watch", "--interval", "--output"})
+  for (const char* name :
+       {"VELMORA_RESOURCES", "VELMORA_REGISTRY", "VELMORA_TRAY_WAIT", "gravlin.ini", "/m",
+        "--terminal", "velmora(1)", "--print=json", "--print=prometheus", "--print=i3bar", "-h",
+        "--watch", "--interval", "--output"})
     EXPECT_NE(help.find(name), std::string::npos) << name;
 }
 

@@ -64,6 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
                  PrintFormat::Prometheus, true, 15000, "/x/v.prom"),
         Accepted({"--print", "--watch", "--interval=1", "--output=v"}, PrintFormat::Text, true, 1,
                  "v"),
+        Accepted({"--print=i3bar", "--watch"}, PrintFormat::I3bar, true),
+        // The largest interval a timer holds.
+        Accepted({"--print", "--watch", "--interval", "2147483647"}, PrintFormat::Text, true,
+                 2147483647),
+        // A mistyped option is not taken by its prefix.
+        Refused({"--print", "--watch", "--intervalms", "500"}, "--print takes no argument"),
+        Refused({"--print", "--outputs", "res.out"}, "--print takes no argument"),
         Refused({"--print=xml"}, "unknown format \"xml\""),
         Refused({"--print="}, "--print= needs a format"),
         Refused({"--print", "/m"}, "--print takes no argument \"/m\""),

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Without a usable display the program says so, naming the variables it looked at, and exits
-# with code 1 (no abort, no advice to reinstall), whatever the variables hold.
+# Without a usable display the program says so, naming the variables it looked at and the ways
+# without a display (--terminal, --print), and exits with code 1 (no abort, no advice to
+# reinstall), whatever the variables hold.
 set -u
 velmora=$1
 status=0
@@ -19,6 +20,10 @@ check() { # NAME VAR=VALUE...
   if ! grep -q '^velmora: no display found (DISPLAY.*WAYLAND_DISPLAY.*QT_QPA_PLATFORM' "$scratch/err"; then
     echo "$name: no plain message on standard error:"
     cat "$scratch/err"
+    status=1
+  fi
+  if ! grep -q -- '--terminal.*--print' "$scratch/err"; then
+    echo "$name: the message names neither --terminal nor --print"
     status=1
   fi
   if grep -qi 'reinstall' "$scratch/err"; then

@@ -6,6 +6,7 @@
 # settings file is read, never written; a wrong request exits 2.
 # shellcheck source=tests/app/scratch.sh
 source "$(dirname "${BASH_SOURCE[0]}")/scratch.sh"
+here=$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")
 echo "85 80 90" >resources
 export VELMORA_RESOURCES=$dir/resources
 
@@ -26,6 +27,9 @@ os.close(r)
 run = subprocess.run([sys.argv[1], "--print", "--watch"], stdout=w, stderr=subprocess.PIPE, timeout=20)
 print(str(run.returncode) + run.stderr.decode(), end="")' "$velmora")
 [ "$answer" = 0 ] || fail "a pipe closed before the first reading: $answer"
+
+# Readers that stop reading or go away, against the stop signals.
+python3 "$here/print-stops.py" "$velmora" || fail "stops (above)"
 
 # SIGTERM in the middle of an interval: status 0, the reading printed whole.
 "$velmora" --print=json --watch --interval 60000 >out 2>err &
@@ -102,6 +106,12 @@ code=0
 "$velmora" --print --output out.d/folder 2>err || code=$?
 [ "$code" -eq 1 ] && [ -d out.d/folder ] && grep -q 'not a regular file' err ||
   fail "--output to a directory: status $code, said $(cat err)"
+
+# A file that exists in a directory where no file can be made: the message says which step failed.
+code=0
+"$velmora" --print --output /proc/version 2>err || code=$?
+[ "$code" -eq 1 ] && grep -q '^velmora: /proc/version: no new file can be made in /proc' err ||
+  fail "--output /proc/version: status $code, said $(cat err)"
 
 code=0
 "$velmora" --print=yaml >out 2>err || code=$?
