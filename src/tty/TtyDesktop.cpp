@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <poll.h>
 #include <unistd.h>
 
@@ -29,7 +30,12 @@ const CellStyle kBackground{clGray, clBlack};
 
 TtyDesktop::TtyDesktop()
     : FTerminal(std::make_unique<TtyTerminal>()), FWriter(FTerminal->Depth()),
-      FHyperlinks(!HaveDisplay()) {}
+      FHyperlinks(!HaveDisplay()) {
+  // Said once, until the first key: what is drawn may differ from what the terminal is.
+  if (const std::string& fallback = FTerminal->Fallback(); !fallback.empty())
+    FTray.SetNote("TERM " + std::string(std::getenv("TERM")) + " unknown here: drawn as " +
+                  fallback);
+}
 
 TtyDesktop::~TtyDesktop() = default;
 
@@ -39,23 +45,33 @@ void TtyDesktop::WaitAndDispatch() {
   for (;;) {
     if (TtyRestore::EndRequested() || FHungUp) throw SessionEnd();
     if (!FEvents.Empty()) return Deliver(FEvents.Pop());
-    if (FDirty) Render();
+    // A frame waits for the one before it to be written: a held output (Ctrl+S) keeps one
+    // frame waiting at most, and the keys are read meanwhile.
+    if (FDirty && !FTerminal->Pending()) Render();
     // A descriptor of -1 is passed over by poll.
-    pollfd fds[3] = {
-        {STDIN_FILENO, POLLIN, 0}, {TtyRestore::WakeFd(), POLLIN, 0}, {FStderr.Fd(), POLLIN, 0}};
+    pollfd fds[4] = {{STDIN_FILENO, POLLIN, 0},
+                     {TtyRestore::WakeFd(), POLLIN, 0},
+                     {FStderr.Fd(), POLLIN, 0},
+                     {FTerminal->Pending() ? FTerminal->OutFd() : -1, POLLOUT, 0}};
     // Input is looked at in every round, also when a timer is due already (timeout 0): timers
     // that are always due (a tick slower than its interval) never starve the keys.
-    const int ready = ::poll(fds, 3, FTimers.Timeout(TtyTimers::Now()));
+    const int ready = ::poll(fds, 4, FTimers.Timeout(TtyTimers::Now()));
     if (ready < 0 && errno != EINTR) FHungUp = true;
     if (fds[1].revents & POLLIN) TtyRestore::Drain();
+    if (fds[3].revents) FTerminal->Flush();
     // The pipe is drained whole when it has something, so an idle tick reads nothing there.
     if (std::optional<std::string> line; (fds[2].revents & POLLIN) && (line = FStderr.Read())) {
       FTray.SetNote(*line);
       FDirty = true;
     }
-    if (RedrawAfterContinue(FWriter)) FDirty = true;
+    const bool continued = RedrawAfterContinue(FWriter);
+    // A stop may hide a resize as well.
+    if (TtyRestore::TakeResized() || continued) {
+      FTerminal->Resize();
+      FWriter.Invalidate();
+      FDirty = true;
+    }
     if (ready > 0 && TerminalGone(STDIN_FILENO, fds[0].revents)) FHungUp = true;
-    // A resize interrupts the poll; ncurses has its key waiting then.
     if (!FHungUp)
       while (std::optional<TtyInput> input = FTerminal->Read())
         Handle(*input);
