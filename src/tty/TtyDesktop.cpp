@@ -157,8 +157,16 @@ std::vector<TForm*> TtyDesktop::Stack() const {
   std::vector<TForm*> shown;
   for (TForm* form : FWindows)
     if (form->Visible()) shown.push_back(form);
-  std::ranges::stable_sort(shown, [](const TForm* a, const TForm* b) {
-    auto layer = [](const TForm* f) { return StackLayer(f->Modal(), f->Topmost()); };
+  // The focus is the window raised last that takes keys. It lies in front of the windows that
+  // stay on top while it has the focus: in a terminal those are the program's own, whose
+  // cells are too coarse to show both, and staying on top is for other programs' windows.
+  const auto enabled = std::ranges::find_if(shown.rbegin(), shown.rend(),
+                                            [](const TForm* form) { return form->Enabled(); });
+  const TForm* focused = enabled == shown.rend() ? nullptr : *enabled;
+  std::ranges::stable_sort(shown, [focused](const TForm* a, const TForm* b) {
+    auto layer = [focused](const TForm* f) {
+      return StackLayer(f->Modal(), f->Topmost() || f == focused);
+    };
     return layer(a) < layer(b);
   });
   return shown;
@@ -242,9 +250,14 @@ const TtyDesktop::WindowCells& TtyDesktop::Cells(const TForm& form) {
 
 TtyDesktop::Anchor TtyDesktop::AnchorOf(const TForm& form) {
   if (auto it = FAnchors.find(&form); it != FAnchors.end()) return it->second;
-  // From where the program put the window on the screen it was told of.
-  const Anchor anchor{ShareOfRoom(form.Left(), ScreenWidth() - form.Width()),
-                      ShareOfRoom(form.Top(), ScreenHeight() - form.Height())};
+  // From where the program put the window on the screen it was told of. On one too small for
+  // it, the far edge is as far before the near one as the window is too large: a window put
+  // in a corner then keeps it for when the terminal grows.
+  auto share = [](int at, int room) {
+    return room < 0 ? std::clamp(static_cast<double>(at) / room, 0.0, 1.0) : ShareOfRoom(at, room);
+  };
+  const Anchor anchor{share(form.Left(), ScreenWidth() - form.Width()),
+                      share(form.Top(), ScreenHeight() - form.Height())};
   FAnchors[&form] = anchor;
   return anchor;
 }
@@ -358,9 +371,12 @@ void TtyDesktop::Render() {
 }
 
 void TtyDesktop::TooSmall(int cols, int rows) {
-  // At the tray line's end, over the tip: the windows are cut, and this says why.
-  const std::string note = "Too small: " + std::to_string(std::max(cols, FGrid.Cols())) + "x" +
-                           std::to_string(std::max(rows, FGrid.Rows())) + " needed";
+  // At the tray line's end, over the tip: the windows are cut, and this says why; in a short
+  // form where the whole one does not fit beside the icon.
+  const std::string size = std::to_string(std::max(cols, FGrid.Cols())) + "x" +
+                           std::to_string(std::max(rows, FGrid.Rows()));
+  std::string note = "Too small: " + size + " needed";
+  if (TextCells(note) > FGrid.Cols() - 1) note = "need " + size;
   const CellRect line{0, FGrid.Rows() - 1, FGrid.Cols(), 1};
   const CellStyle style{clWhite, clMaroon, true};
   FGrid.Text(std::max(1, FGrid.Cols() - TextCells(note)), line.row, note, style, line);

@@ -75,7 +75,7 @@ TtyTerminal::TtyTerminal() {
   FlowControlOff();
   ::curs_set(0);
   if (::has_colors()) ::start_color();
-  FDepth = DepthFor(std::getenv("COLORTERM"), ::has_colors() ? COLORS : 0);
+  FDepth = DepthFor(std::getenv("COLORTERM"), ::has_colors() ? COLORS : 0, std::getenv("NO_COLOR"));
   // Reading through a pad: reading never makes ncurses repaint a window of its own.
   FInput = ::newpad(1, 1);
   ::keypad(FInput, TRUE);
@@ -84,12 +84,15 @@ TtyTerminal::TtyTerminal() {
   ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON4_PRESSED |
                   BUTTON5_PRESSED,
               nullptr);
-  // Where the entry asks for the old mouse form (tmux's does), the SGR form is asked for as
-  // well and read here, so that presses right of column 223 are told too. Terminals without
-  // it keep sending the old form, which ncurses reads.
+  // SGR reports are read here, by one parser whatever the entry: where it names the old form
+  // (tmux's does) the SGR form is asked for as well, so that presses right of column 223 are
+  // told too; where it names the SGR form (xterm's) the library would read them itself, and
+  // lose a press whose release comes in the same read. Terminals without either keep sending
+  // the old form, which ncurses reads.
   const char* mouseKey = Capability("kmous");
-  const bool sgrMouse =
-      mouseKey && std::string(mouseKey) == "\x1b[M" && ::define_key("\x1b[<", kSgrMouseStart) == OK;
+  const bool oldForm = mouseKey && std::string(mouseKey) == "\x1b[M";
+  const bool sgrForm = mouseKey && std::string(mouseKey) == "\x1b[<";
+  const bool sgrMouse = (oldForm || sgrForm) && ::define_key("\x1b[<", kSgrMouseStart) == OK;
   // Ctrl+Tab and Ctrl+Shift+Tab reach a program only as modified keys, asked for here.
   // By the terminal's own type: an entry fallen back to says nothing of what it parses.
   const bool modifiedKeys =

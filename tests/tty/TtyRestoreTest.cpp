@@ -187,6 +187,23 @@ bool SameModes(const termios& a, const termios& b) {
          a.c_cflag == b.c_cflag;
 }
 
+// The child ended as expected (of the signal diesOf, or by itself with status 0), and the
+// terminal has its modes back as they were before and every mode of ours off.
+void ExpectEndedWithTheTerminalBack(const Ended& ended, int diesOf, int slave,
+                                    const termios& before) {
+  if (diesOf) {
+    EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == diesOf)
+        << "status " << ended.status;
+  } else {
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+        << "status " << ended.status;
+  }
+  termios after{};
+  ASSERT_EQ(::tcgetattr(slave, &after), 0);
+  EXPECT_TRUE(SameModes(before, after));
+  ExpectGivenBack(ended.written);
+}
+
 TEST(TtyRestore, TheTerminalComesBackAsItWasAfterACrashOrARepeatedEndSignal) {
   struct Case {
     std::vector<int> raised;
@@ -211,17 +228,7 @@ TEST(TtyRestore, TheTerminalComesBackAsItWasAfterACrashOrARepeatedEndSignal) {
       ASSERT_EQ(::tcgetattr(slave, &before), 0);
 
       const Ended ended = TakeTerminalAndRaise(master, slave, c.raised, term);
-      if (c.diesOf) {
-        EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == c.diesOf)
-            << "status " << ended.status;
-      } else {
-        EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
-            << "status " << ended.status;
-      }
-      termios after{};
-      ASSERT_EQ(::tcgetattr(slave, &after), 0);
-      EXPECT_TRUE(SameModes(before, after));
-      ExpectGivenBack(ended.written);
+      ExpectEndedWithTheTerminalBack(ended, c.diesOf, slave, before);
       ::close(master);
       ::close(slave);
     }
@@ -292,6 +299,28 @@ TEST(TtyTerminal, ModifiedKeysComeThroughAsTheKeysTheyAre) {
       << "status " << ended.status << " (1: other keys, 2: no interrupt)";
   ::close(master);
   ::close(slave);
+}
+
+// A mouse press and its release that come in one read are both read, whatever mouse form the
+// terminal's entry names (the old one, tmux's; the SGR one, xterm's).
+TEST(TtyTerminal, APressAndItsReleaseInOneReadAreBothRead) {
+  for (const char* term : {"tmux", "xterm-256color"}) {
+    SCOPED_TRACE(term);
+    int master = -1, slave = -1;
+    winsize size{24, 80, 0, 0};
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    const TtyKey mouse{TtyKey::Kind::Mouse, TKey::Enter, 0};
+    const Ended ended = OnTerminal(
+        master, slave, term,
+        [&mouse] {
+          return ReadKeysUntilInterrupted({mouse, mouse});
+        },
+        "\x1b[<0;75;10M\x1b[<0;75;10m\x1b[27;5;99~");
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+        << "status " << ended.status << " (1: other keys, 2: no interrupt)";
+    ::close(master);
+    ::close(slave);
+  }
 }
 
 // Control sequences longer than any of ours (a key, a mouse report, one that never ends within
@@ -404,17 +433,7 @@ TEST(TtyTerminal, AHeldOutputNeverKeepsTheProgramFromEnding) {
           return asked ? 0 : 2;
         },
         c.typed);
-    if (c.diesOf) {
-      EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == c.diesOf)
-          << "status " << ended.status;
-    } else {
-      EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
-          << "status " << ended.status;
-    }
-    termios after{};
-    ASSERT_EQ(::tcgetattr(slave, &after), 0);
-    EXPECT_TRUE(SameModes(before, after));
-    ExpectGivenBack(ended.written);
+    ExpectEndedWithTheTerminalBack(ended, c.diesOf, slave, before);
     ::close(master);
     ::close(slave);
   }
