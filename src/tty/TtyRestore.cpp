@@ -70,8 +70,7 @@ void RestoreSafely() {
   // output let go, as the line does for Ctrl+C, so that the reset reaches the terminal. Where
   // even that does not go out, the modes are put back all the same.
   if (!WriteReset()) {
-    ::tcflush(gFd, TCOFLUSH);
-    ::tcflow(gFd, TCOON);
+    TtyRestore::LetOutputGo();
     WriteReset();
   }
   if (gHaveSaved) ::tcsetattr(gFd, TCSANOW, &gSaved);
@@ -223,6 +222,19 @@ bool TakeContinued() {
   const bool continued = gContinued != 0;
   gContinued = 0;
   return continued;
+}
+
+void LetOutputGo() {
+  if (gFd < 0) return;
+  ::tcflush(gFd, TCOFLUSH);
+  // Held by the program (tcflow), or by the terminal's stop character: that hold ends when
+  // flow control goes off; the saved modes are put back after.
+  ::tcflow(gFd, TCOON);
+  termios now{};
+  if (::tcgetattr(gFd, &now) == 0 && (now.c_iflag & IXON)) {
+    now.c_iflag &= ~static_cast<tcflag_t>(IXON);
+    ::tcsetattr(gFd, TCSANOW, &now);
+  }
 }
 
 bool TakeResized() {

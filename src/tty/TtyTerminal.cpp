@@ -143,15 +143,18 @@ void TtyTerminal::FlowControlOff() {
 TtyTerminal::~TtyTerminal() {
   // Off for good: a stop from here on does not take them again.
   TtyRestore::OwnModes({}, FOwnModesOff);
-  if (!FPending.empty()) {
+  const std::string off = std::string("\x1b]8;;\x1b\\\x1b[0m") + FOwnModesOff;
+  const bool held = Pending();
+  FPending.clear();
+  Write(off);
+  if (held || Pending()) {
     // The end came while the output was held (Ctrl+S, a terminal that stopped reading): the
     // frames that wait are of no use now, and the output is let go, as the line does for
     // Ctrl+C, so that the terminal can be given back.
     FPending.clear();
-    ::tcflush(STDOUT_FILENO, TCOFLUSH);
-    ::tcflow(STDOUT_FILENO, TCOON);
+    TtyRestore::LetOutputGo();
+    Write(off);
   }
-  Write(std::string("\x1b]8;;\x1b\\\x1b[0m") + FOwnModesOff);
   if (!FlushWithin(1000)) {
     // Still nothing goes out: the library's own restore would wait for it for ever. The
     // modes come back without it, and the reset goes where it can.

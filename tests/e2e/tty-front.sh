@@ -29,8 +29,8 @@ tty_until 10 main_whole || fail "with the other window gone the main window is n
 
 open_information
 tty_until 10 information_whole || fail "opened again, the window is not in front: $(inside Information)"
-# Its bottom-right corner, which the other window does not cover.
-read -r _ _ right bottom < <(box "$MAIN_CAPTION")
-click $((right - 2)) $((bottom - 1))
+# Near its bottom-right corner (the work area's, at 80 x 24), which the other window does not
+# cover; its caption is under that window.
+click 77 21
 tty_until 10 main_whole || fail "clicked, the main window does not come in front"
 log "pass"

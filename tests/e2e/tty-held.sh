@@ -20,12 +20,14 @@ for end in ctrl-c term term-int; do
   term) kill -TERM "$VELMORA_PID" ;;
   term-int)
     kill -TERM "$VELMORA_PID"
-    kill -INT "$VELMORA_PID"
+    # Unless the end was quicker.
+    kill -INT "$VELMORA_PID" 2>/dev/null || true
     ;;
   esac
   wait_velmora_exit 10
   log "ended with status $VELMORA_EXIT"
-  [ "$(pane '#{alternate_on}')" = 0 ] || fail "after $end the alternate screen is still on"
+  main_screen() { [ "$(pane '#{alternate_on}')" = 0 ]; }
+  wait_until 10 main_screen || fail "after $end the alternate screen is still on"
   type_line "echo ended-by-$end"
   wait_text 10 "ended-by-$end"
   wait_text 10 "$ "
