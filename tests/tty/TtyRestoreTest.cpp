@@ -404,10 +404,15 @@ TEST(TtyTerminal, AHeldOutputNeverKeepsTheProgramFromEnding) {
     std::string typed;
     std::vector<int> raised;
     int diesOf; // 0: ends by itself, as at a session's end
+    // Held by the terminal's stop character (flow control turned on again from outside)
+    // rather than by the program itself.
+    bool stopCharacter = false;
   } cases[] = {
       {"Ctrl+C", "\x1b[27;5;99~", {}, 0},
       {"SIGTERM", "", {SIGTERM}, 0},
       {"SIGTERM then SIGINT", "", {SIGTERM, SIGINT}, SIGINT},
+      {"Ctrl+S, then Ctrl+C", "\x1b[27;5;99~", {}, 0, true},
+      {"Ctrl+S, then SIGTERM then SIGINT", "", {SIGTERM, SIGINT}, SIGINT, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -418,9 +423,21 @@ TEST(TtyTerminal, AHeldOutputNeverKeepsTheProgramFromEnding) {
     ASSERT_EQ(::tcgetattr(slave, &before), 0);
     const Ended ended = OnTerminal(
         master, slave, "xterm",
-        [&c] {
+        [&c, master] {
           auto* terminal = new TtyTerminal;
-          ::tcflow(STDOUT_FILENO, TCOOFF);
+          if (c.stopCharacter) {
+            termios modes{};
+            ::tcgetattr(STDIN_FILENO, &modes);
+            modes.c_iflag |= IXON;
+            ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+            [[maybe_unused]] ssize_t typed = ::write(master, "\x13", 1);
+            // Until the line has taken it: no room to write then.
+            pollfd room{STDOUT_FILENO, POLLOUT, 0};
+            while (::poll(&room, 1, 0) > 0)
+              ::usleep(1000);
+          } else {
+            ::tcflow(STDOUT_FILENO, TCOOFF);
+          }
           // More than the pty holds.
           terminal->Write(std::string(1 << 20, 'x'));
           for (int signal : c.raised)
