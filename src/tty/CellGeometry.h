@@ -4,6 +4,12 @@
 constexpr int kCellWidth = 8;
 constexpr int kCellHeight = 16;
 
+// The most cells the desktop draws across and down. A larger terminal (or a size reported by
+// mistake or in malice) shows the program in its top-left part: the work and memory of a
+// frame stay bounded, and no cell number can overflow what is computed from it.
+constexpr int kMaxCols = 1000;
+constexpr int kMaxRows = 500;
+
 // A box of cells: its first column and row, and its size in cells.
 struct CellRect {
   int col = 0, row = 0, cols = 0, rows = 0;

@@ -5,7 +5,8 @@
 void CellGrid::Resize(int cols, int rows) {
   FCols = cols > 0 ? cols : 0;
   FRows = rows > 0 ? rows : 0;
-  FCells.assign(static_cast<std::size_t>(FCols) * FRows, Cell{});
+  // Anew rather than assigned: the cells of a larger size are given back.
+  FCells = std::vector<Cell>(static_cast<std::size_t>(FCols) * FRows);
   FLinks.clear();
 }
 

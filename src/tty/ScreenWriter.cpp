@@ -75,6 +75,8 @@ std::string ScreenWriter::Frame(const CellGrid& grid) {
   }
   if (!link.empty()) out += "\x1b]8;;\x1b\\";
   if (styled) out += "\x1b[0m";
+  // Kept in the same cells while the size stays; a new size gives the old cells back.
+  if (FShown.Cols() != grid.Cols() || FShown.Rows() != grid.Rows()) FShown = CellGrid();
   FShown = grid;
   FValid = true;
   return out;

@@ -1,5 +1,8 @@
 #include "tty/SgrMouse.h"
 
+#include "tty/CellGeometry.h"
+
+#include <algorithm>
 #include <charconv>
 
 std::optional<TtyMouse> ParseSgrMouse(std::string_view params, char final) {
@@ -22,8 +25,9 @@ std::optional<TtyMouse> ParseSgrMouse(std::string_view params, char final) {
   if (code & 32) return std::nullopt;
   using B = TtyMouse::Button;
   TtyMouse mouse;
-  mouse.col = values[1] - 1;
-  mouse.row = values[2] - 1;
+  // Past the cells ever drawn it is the same as at their edge, and stays far from overflow.
+  mouse.col = std::min(values[1], kMaxCols) - 1;
+  mouse.row = std::min(values[2], kMaxRows) - 1;
   const int button = code & ~(4 | 8 | 16);
   if (button == 64)
     mouse.button = B::WheelUp;

@@ -68,7 +68,8 @@ long long Shown(TColor rgb, ColorDepth depth) {
 
 } // namespace
 
-ColorDepth DepthFor(const char* colorterm, int terminfoColors) {
+ColorDepth DepthFor(const char* colorterm, int terminfoColors, const char* noColor) {
+  if (noColor && *noColor) return ColorDepth::None;
   if (colorterm &&
       (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0))
     return ColorDepth::Direct;

@@ -8,9 +8,10 @@
 // ones a step of their own), the 256-colour palette, or 24-bit values.
 enum class ColorDepth { None, Eight, Sixteen, Palette256, Direct };
 
-// The terminal's depth: 24-bit when COLORTERM says so ("truecolor", "24bit"), else what its
-// terminfo entry counts (0 for a terminal without colours).
-ColorDepth DepthFor(const char* colorterm, int terminfoColors);
+// The terminal's depth: none where the user asks for no colours (NO_COLOR set and not empty,
+// a convention many terminal programs follow), 24-bit when COLORTERM says so ("truecolor",
+// "24bit"), else what its terminfo entry counts (0 for a terminal without colours).
+ColorDepth DepthFor(const char* colorterm, int terminfoColors, const char* noColor = nullptr);
 
 // A colour of the designs as a 24-bit value: system colours resolved as the classic scheme
 // shows them.

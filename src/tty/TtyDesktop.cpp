@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <poll.h>
 #include <unistd.h>
 
@@ -29,7 +30,12 @@ const CellStyle kBackground{clGray, clBlack};
 
 TtyDesktop::TtyDesktop()
     : FTerminal(std::make_unique<TtyTerminal>()), FWriter(FTerminal->Depth()),
-      FHyperlinks(!HaveDisplay()) {}
+      FHyperlinks(!HaveDisplay()) {
+  // Said once, until the first key: what is drawn may differ from what the terminal is.
+  if (const std::string& fallback = FTerminal->Fallback(); !fallback.empty())
+    FTray.SetNote("TERM " + std::string(std::getenv("TERM")) + " unknown here: drawn as " +
+                  fallback);
+}
 
 TtyDesktop::~TtyDesktop() = default;
 
@@ -39,23 +45,33 @@ void TtyDesktop::WaitAndDispatch() {
   for (;;) {
     if (TtyRestore::EndRequested() || FHungUp) throw SessionEnd();
     if (!FEvents.Empty()) return Deliver(FEvents.Pop());
-    if (FDirty) Render();
+    // A frame waits for the one before it to be written: a held output (Ctrl+S) keeps one
+    // frame waiting at most, and the keys are read meanwhile.
+    if (FDirty && !FTerminal->Pending()) Render();
     // A descriptor of -1 is passed over by poll.
-    pollfd fds[3] = {
-        {STDIN_FILENO, POLLIN, 0}, {TtyRestore::WakeFd(), POLLIN, 0}, {FStderr.Fd(), POLLIN, 0}};
+    pollfd fds[4] = {{STDIN_FILENO, POLLIN, 0},
+                     {TtyRestore::WakeFd(), POLLIN, 0},
+                     {FStderr.Fd(), POLLIN, 0},
+                     {FTerminal->Pending() ? FTerminal->OutFd() : -1, POLLOUT, 0}};
     // Input is looked at in every round, also when a timer is due already (timeout 0): timers
     // that are always due (a tick slower than its interval) never starve the keys.
-    const int ready = ::poll(fds, 3, FTimers.Timeout(TtyTimers::Now()));
+    const int ready = ::poll(fds, 4, FTimers.Timeout(TtyTimers::Now()));
     if (ready < 0 && errno != EINTR) FHungUp = true;
     if (fds[1].revents & POLLIN) TtyRestore::Drain();
+    if (fds[3].revents) FTerminal->Flush();
     // The pipe is drained whole when it has something, so an idle tick reads nothing there.
     if (std::optional<std::string> line; (fds[2].revents & POLLIN) && (line = FStderr.Read())) {
       FTray.SetNote(*line);
       FDirty = true;
     }
-    if (RedrawAfterContinue(FWriter)) FDirty = true;
+    const bool continued = RedrawAfterContinue(FWriter);
+    // A stop may hide a resize as well.
+    if (TtyRestore::TakeResized() || continued) {
+      FTerminal->Resize();
+      FWriter.Invalidate();
+      FDirty = true;
+    }
     if (ready > 0 && TerminalGone(STDIN_FILENO, fds[0].revents)) FHungUp = true;
-    // A resize interrupts the poll; ncurses has its key waiting then.
     if (!FHungUp)
       while (std::optional<TtyInput> input = FTerminal->Read())
         Handle(*input);
@@ -141,8 +157,16 @@ std::vector<TForm*> TtyDesktop::Stack() const {
   std::vector<TForm*> shown;
   for (TForm* form : FWindows)
     if (form->Visible()) shown.push_back(form);
-  std::ranges::stable_sort(shown, [](const TForm* a, const TForm* b) {
-    auto layer = [](const TForm* f) { return StackLayer(f->Modal(), f->Topmost()); };
+  // The focus is the window raised last that takes keys. It lies in front of the windows that
+  // stay on top while it has the focus: in a terminal those are the program's own, whose
+  // cells are too coarse to show both, and staying on top is for other programs' windows.
+  const auto enabled = std::ranges::find_if(shown.rbegin(), shown.rend(),
+                                            [](const TForm* form) { return form->Enabled(); });
+  const TForm* focused = enabled == shown.rend() ? nullptr : *enabled;
+  std::ranges::stable_sort(shown, [focused](const TForm* a, const TForm* b) {
+    auto layer = [focused](const TForm* f) {
+      return StackLayer(f->Modal(), f->Topmost() || f == focused);
+    };
     return layer(a) < layer(b);
   });
   return shown;
@@ -226,9 +250,14 @@ const TtyDesktop::WindowCells& TtyDesktop::Cells(const TForm& form) {
 
 TtyDesktop::Anchor TtyDesktop::AnchorOf(const TForm& form) {
   if (auto it = FAnchors.find(&form); it != FAnchors.end()) return it->second;
-  // From where the program put the window on the screen it was told of.
-  const Anchor anchor{ShareOfRoom(form.Left(), ScreenWidth() - form.Width()),
-                      ShareOfRoom(form.Top(), ScreenHeight() - form.Height())};
+  // From where the program put the window on the screen it was told of. On one too small for
+  // it, the far edge is as far before the near one as the window is too large: a window put
+  // in a corner then keeps it for when the terminal grows.
+  auto share = [](int at, int room) {
+    return room < 0 ? std::clamp(static_cast<double>(at) / room, 0.0, 1.0) : ShareOfRoom(at, room);
+  };
+  const Anchor anchor{share(form.Left(), ScreenWidth() - form.Width()),
+                      share(form.Top(), ScreenHeight() - form.Height())};
   FAnchors[&form] = anchor;
   return anchor;
 }
@@ -342,9 +371,12 @@ void TtyDesktop::Render() {
 }
 
 void TtyDesktop::TooSmall(int cols, int rows) {
-  // At the tray line's end, over the tip: the windows are cut, and this says why.
-  const std::string note = "Too small: " + std::to_string(std::max(cols, FGrid.Cols())) + "x" +
-                           std::to_string(std::max(rows, FGrid.Rows())) + " needed";
+  // At the tray line's end, over the tip: the windows are cut, and this says why; in a short
+  // form where the whole one does not fit beside the icon.
+  const std::string size = std::to_string(std::max(cols, FGrid.Cols())) + "x" +
+                           std::to_string(std::max(rows, FGrid.Rows()));
+  std::string note = "Too small: " + size + " needed";
+  if (TextCells(note) > FGrid.Cols() - 1) note = "need " + size;
   const CellRect line{0, FGrid.Rows() - 1, FGrid.Cols(), 1};
   const CellStyle style{clWhite, clMaroon, true};
   FGrid.Text(std::max(1, FGrid.Cols() - TextCells(note)), line.row, note, style, line);

@@ -156,14 +156,16 @@ void TtyDesktop::EndDrag(const TtyMouse& mouse) {
   if (std::ranges::find(FWindows, drag.form) == FWindows.end() || !drag.form->Visible() ||
       !drag.form->Enabled() || FBoxes.Any())
     return;
-  if (mouse.col == drag.col && mouse.row == drag.row) return;
+  // A release off the screen counts at its edge, which keeps the sums below small.
+  const int releaseCol = std::clamp(mouse.col, 0, std::max(0, FTerminal->Cols() - 1));
+  const int releaseRow = std::clamp(mouse.row, 0, std::max(0, FTerminal->Rows() - 1));
+  if (releaseCol == drag.col && releaseRow == drag.row) return;
   // The window stays whole on the screen above the tray line where it fits, and else at the
-  // top-left, so its caption can always be taken again; a release off the screen counts at
-  // its edge.
+  // top-left, so its caption can always be taken again.
   const CellRect outer = Outer(*drag.form);
   const int roomCols = FTerminal->Cols() - outer.cols, roomRows = WorkRows() - outer.rows;
-  const int col = std::clamp(outer.col + mouse.col - drag.col, 0, std::max(0, roomCols));
-  const int row = std::clamp(outer.row + mouse.row - drag.row, 0, std::max(0, roomRows));
+  const int col = std::clamp(outer.col + releaseCol - drag.col, 0, std::max(0, roomCols));
+  const int row = std::clamp(outer.row + releaseRow - drag.row, 0, std::max(0, roomRows));
   const Anchor anchor{ShareOfRoom(col, roomCols), ShareOfRoom(row, roomRows)};
   TForm* target = drag.form;
   // The program hears of the same share of its screen; the window stands where it was let go

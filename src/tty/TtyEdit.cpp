@@ -5,6 +5,8 @@
 void TtyEdit::Draw(const TtyCanvas& canvas) {
   CellStyle field = canvas.style;
   field.bg = clWhite;
+  // White and the dialog's silver are one colour there: the field is underlined instead.
+  field.underline = canvas.fewColors;
   canvas.Fill(field);
   const std::string& text = FModel.Text();
   const int row = canvas.MiddleRow();
@@ -19,7 +21,7 @@ void TtyEdit::Draw(const TtyCanvas& canvas) {
   if (col < 0 || (cursor && col + TextCells(text) >= canvas.box.cols))
     col = canvas.box.cols - cursor - TextCells(text);
   CellStyle shown = field;
-  shown.underline = canvas.focused;
+  shown.underline = canvas.focused || canvas.fewColors;
   shown.reverse = canvas.focused && FModel.TextSelected();
   const int end = canvas.Text(col, row, text, shown);
   if (cursor) {

@@ -103,6 +103,17 @@ void TtyMenus::Close() {
   FBar = nullptr;
   FPopup = nullptr;
   FItem = -1;
+  FTop = 0;
+}
+
+int TtyMenus::Top(const CellRect& box, int count) const {
+  return std::clamp(FTop, 0, std::max(0, count - (box.rows - 2)));
+}
+
+void TtyMenus::Reveal() {
+  const int shown = ListBox().rows - 2;
+  if (FItem < 0 || shown <= 0) return;
+  FTop = std::clamp(FTop, FItem - shown + 1, FItem);
 }
 
 void TtyMenus::PlaceBar(const TForm& form, CellRect bar) {
@@ -119,8 +130,11 @@ std::vector<TMenuItem*> TtyMenus::Items() const {
 
 CellRect TtyMenus::Focus() const {
   if (!Open() || FItem < 0) return {};
-  const CellRect inside = ListBox().Inset(1, 1, 1, 1);
-  return {inside.col, inside.row + FItem, inside.cols, 1};
+  const CellRect box = ListBox();
+  const CellRect inside = box.Inset(1, 1, 1, 1);
+  const int row = FItem - Top(box, static_cast<int>(Items().size()));
+  if (row < 0 || row >= inside.rows) return {};
+  return {inside.col, inside.row + row, inside.cols, 1};
 }
 
 CellRect TtyMenus::ListBox() const {
@@ -129,6 +143,8 @@ CellRect TtyMenus::ListBox() const {
   for (TMenuItem* item : items)
     width = std::max(width, TextCells(Text(*item)));
   CellRect box{FCol, FRow, width + 4, static_cast<int>(items.size()) + 2};
+  // No taller than the rows above the tray line: the rest of its items scroll into view.
+  box.rows = std::min(box.rows, std::max(3, FScreenRows - 1));
   if (FBar) {
     const std::vector<CellRect> cells = ItemCells(*FBar, FBarBox);
     if (FIndex < static_cast<int>(cells.size())) {
@@ -153,7 +169,7 @@ void TtyMenus::Step(int direction) {
     at = ((at < 0 && direction < 0 ? count : at) + direction + count) % count;
     if (Choosable(*items[at])) {
       FItem = at;
-      return;
+      return Reveal();
     }
   }
 }
@@ -215,9 +231,15 @@ bool TtyMenus::Mouse(const TtyMouse& mouse, EventQueue& events) {
   const CellRect box = ListBox();
   if (box.Contains(mouse.col, mouse.row)) {
     const std::vector<TMenuItem*> items = Items();
-    const int index = mouse.row - box.row - 1;
-    if (mouse.button == TtyMouse::Button::Left && index >= 0 &&
-        index < static_cast<int>(items.size()) && Choosable(*items[index]))
+    const int count = static_cast<int>(items.size());
+    const int row = mouse.row - box.row - 1;
+    const int index = Top(box, count) + row;
+    using B = TtyMouse::Button;
+    if (mouse.button == B::WheelUp || mouse.button == B::WheelDown)
+      FTop = std::clamp(Top(box, count) + (mouse.button == B::WheelUp ? -1 : 1), 0,
+                        std::max(0, count - (box.rows - 2)));
+    else if (mouse.button == B::Left && row >= 0 && row < box.rows - 2 && index < count &&
+             Choosable(*items[index]))
       Choose(*items[index], events);
     return true;
   }
@@ -259,9 +281,13 @@ void TtyMenus::DrawList(CellGrid& grid) const {
   grid.Fill(box, kMenu);
   grid.Frame(box, kMenu, false, box);
   const CellRect inside = box.Inset(1, 1, 1, 1);
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+  const int count = static_cast<int>(items.size()), top = Top(box, count);
+  // Marks on the frame where more items lie above or below.
+  if (top > 0) grid.Put(box.Right() - 2, box.row, U'▲', kMenu, box);
+  if (top + inside.rows < count) grid.Put(box.Right() - 2, box.Bottom() - 1, U'▼', kMenu, box);
+  for (int i = top; i < std::min(count, top + inside.rows); ++i) {
     const TMenuItem& item = *items[i];
-    const int row = inside.row + i;
+    const int row = inside.row + i - top;
     if (item.IsSeparator()) {
       for (int col = box.col; col < box.Right(); ++col)
         grid.Put(col, row,

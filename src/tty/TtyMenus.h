@@ -77,6 +77,10 @@ private:
   void Choose(TMenuItem& item, EventQueue& events);
   void Dismiss(EventQueue& events);
   void Step(int direction);
+  // A list taller than the screen shows a part of its items: the first one shown, and the
+  // highlighted item brought into view.
+  int Top(const CellRect& box, int count) const;
+  void Reveal();
 
   TForm* FBar = nullptr;
   CellRect FBarBox;
@@ -84,5 +88,6 @@ private:
   int FCol = 0, FRow = 0;
   int FIndex = 0; // the bar's open item
   int FItem = -1; // the highlighted item of the list, -1 for none
+  int FTop = 0;   // the first item shown of a list taller than the screen
   int FScreenRows = 0, FScreenCols = 0;
 };

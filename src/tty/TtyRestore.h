@@ -21,6 +21,15 @@ bool EndRequested();
 // The program was stopped (Ctrl+Z) and has been continued since the last call: the terminal
 // library has blanked the screen, which is to be drawn anew.
 bool TakeContinued();
+// Lets a held output go (the program's own hold or the terminal's stop character), dropping
+// what waits in it. Safe in a signal handler.
+void LetOutputGo();
+// The terminal has changed its size (SIGWINCH) since the last call. Caught here, not by the
+// terminal library, so that its screens take the size the desktop draws.
+bool TakeResized();
+// The terminal to write to without ever blocking (opened anew, so that standard output keeps
+// its own flags); standard output itself where it cannot be opened so.
+int Output();
 // Empties the wake pipe.
 void Drain();
 // The modes the program sets that the terminal library does not know (on, and off): off at

@@ -6,11 +6,16 @@
 
 #include <curses.h>
 
+#include "tty/CellGeometry.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <poll.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,6 +24,18 @@ namespace {
 // The key code ncurses gives for the start of an SGR mouse report, where terminfo names the
 // old form only.
 constexpr int kSgrMouseStart = KEY_MAX + 1;
+
+// The parameter bytes a control sequence of ours ever has; a longer one is of no use, and is
+// dropped whole.
+constexpr std::size_t kLongestParams = 32;
+// The bytes of a sequence read in one call: a sequence longer still is read on in the next
+// calls, so that an endless one keeps nothing else waiting.
+constexpr int kSequenceBytesAtOnce = 256;
+
+// The terminfo entries a terminal of a type this host does not know is drawn by, nearest
+// first: the types newer emulators set (xterm-kitty, foot, alacritty, xterm-direct) all
+// follow xterm.
+constexpr const char* kFallbacks[] = {"xterm-256color", "xterm"};
 
 // A string capability of the terminal's entry; null where it has none (absent or cancelled).
 const char* Capability(const char* name) {
@@ -34,6 +51,11 @@ TtyTerminal::TtyTerminal() {
   // The user's modes are saved before newterm changes them.
   TtyRestore::Install(STDOUT_FILENO);
   FScreen = ::newterm(nullptr, stdout, stdin);
+  const char* named = std::getenv("TERM");
+  for (const char* type : kFallbacks) {
+    if (FScreen || !named || !*named) break;
+    if ((FScreen = ::newterm(type, stdout, stdin))) FFallback = type;
+  }
   if (!FScreen) {
     TtyRestore::Uninstall();
     throw std::runtime_error("velmora: this terminal is not known to terminfo");
@@ -53,7 +75,7 @@ TtyTerminal::TtyTerminal() {
   FlowControlOff();
   ::curs_set(0);
   if (::has_colors()) ::start_color();
-  FDepth = DepthFor(std::getenv("COLORTERM"), ::has_colors() ? COLORS : 0);
+  FDepth = DepthFor(std::getenv("COLORTERM"), ::has_colors() ? COLORS : 0, std::getenv("NO_COLOR"));
   // Reading through a pad: reading never makes ncurses repaint a window of its own.
   FInput = ::newpad(1, 1);
   ::keypad(FInput, TRUE);
@@ -62,14 +84,19 @@ TtyTerminal::TtyTerminal() {
   ::mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON4_PRESSED |
                   BUTTON5_PRESSED,
               nullptr);
-  // Where the entry asks for the old mouse form (tmux's does), the SGR form is asked for as
-  // well and read here, so that presses right of column 223 are told too. Terminals without
-  // it keep sending the old form, which ncurses reads.
+  // SGR reports are read here, by one parser whatever the entry: where it names the old form
+  // (tmux's does) the SGR form is asked for as well, so that presses right of column 223 are
+  // told too; where it names the SGR form (xterm's) the library would read them itself, and
+  // lose a press whose release comes in the same read. Terminals without either keep sending
+  // the old form, which ncurses reads.
   const char* mouseKey = Capability("kmous");
-  const bool sgrMouse =
-      mouseKey && std::string(mouseKey) == "\x1b[M" && ::define_key("\x1b[<", kSgrMouseStart) == OK;
+  const bool oldForm = mouseKey && std::string(mouseKey) == "\x1b[M";
+  const bool sgrForm = mouseKey && std::string(mouseKey) == "\x1b[<";
+  const bool sgrMouse = (oldForm || sgrForm) && ::define_key("\x1b[<", kSgrMouseStart) == OK;
   // Ctrl+Tab and Ctrl+Shift+Tab reach a program only as modified keys, asked for here.
-  const bool modifiedKeys = ModifiedKeysKnown(::termname(), std::getenv("TMUX"));
+  // By the terminal's own type: an entry fallen back to says nothing of what it parses.
+  const bool modifiedKeys =
+      ModifiedKeysKnown(FFallback.empty() ? ::termname() : named, std::getenv("TMUX"));
   ::refresh();
   std::string on;
   if (sgrMouse) {
@@ -82,6 +109,24 @@ TtyTerminal::TtyTerminal() {
   }
   TtyRestore::OwnModes(on, FOwnModesOff);
   Write(on);
+  Resize();
+}
+
+bool TtyTerminal::Resize() {
+  int cols = COLS, rows = LINES;
+  if (winsize size{};
+      ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    cols = size.ws_col;
+    rows = size.ws_row;
+  }
+  cols = std::clamp(cols, 1, kMaxCols);
+  rows = std::clamp(rows, 1, kMaxRows);
+  // The library's own screens, which it sizes by what it is told, stay as small as ours.
+  if (cols != COLS || rows != LINES) ::resize_term(rows, cols);
+  if (cols == FCols && rows == FRows) return false;
+  FCols = cols;
+  FRows = rows;
+  return true;
 }
 
 void TtyTerminal::FlowControlOff() {
@@ -98,7 +143,26 @@ void TtyTerminal::FlowControlOff() {
 TtyTerminal::~TtyTerminal() {
   // Off for good: a stop from here on does not take them again.
   TtyRestore::OwnModes({}, FOwnModesOff);
-  Write(std::string("\x1b]8;;\x1b\\\x1b[0m") + FOwnModesOff);
+  const std::string off = std::string("\x1b]8;;\x1b\\\x1b[0m") + FOwnModesOff;
+  const bool held = Pending();
+  FPending.clear();
+  Write(off);
+  if (held || Pending()) {
+    // The end came while the output was held (Ctrl+S, a terminal that stopped reading): the
+    // frames that wait are of no use now, and the output is let go, as the line does for
+    // Ctrl+C, so that the terminal can be given back.
+    FPending.clear();
+    TtyRestore::LetOutputGo();
+    Write(off);
+  }
+  if (!FlushWithin(1000)) {
+    // Still nothing goes out: the library's own restore would wait for it for ever. The
+    // modes come back without it, and the reset goes where it can.
+    FPending.clear();
+    TtyRestore::RestoreNow();
+    TtyRestore::Uninstall();
+    return;
+  }
   ::mousemask(0, nullptr);
   if (FInput) ::delwin(FInput);
   // Without an alternate screen the windows would stay on the user's screen and in its
@@ -114,30 +178,58 @@ TtyTerminal::~TtyTerminal() {
   ::delscreen(FScreen);
 }
 
-int TtyTerminal::Cols() const {
-  return COLS;
-}
-int TtyTerminal::Rows() const {
-  return LINES;
+int TtyTerminal::OutFd() const {
+  return TtyRestore::Output();
 }
 
 void TtyTerminal::Write(const std::string& text) {
   std::fflush(stdout);
+  FPending += text;
+  Flush();
+}
+
+bool TtyTerminal::Flush() {
+  const int fd = OutFd();
   std::size_t done = 0;
-  while (done < text.size()) {
-    ssize_t written = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+  while (done < FPending.size()) {
+    const ssize_t written = ::write(fd, FPending.data() + done, FPending.size() - done);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return; // the terminal went away; the session's end will follow
+    if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    if (written <= 0) {
+      // The terminal went away; the session's end will follow.
+      done = FPending.size();
+      break;
+    }
     done += static_cast<std::size_t>(written);
   }
+  FPending.erase(0, done);
+  // A whole frame of a large screen is not kept once written.
+  if (FPending.empty()) std::string().swap(FPending);
+  return FPending.empty();
+}
+
+bool TtyTerminal::FlushWithin(int milliseconds) {
+  while (!Flush()) {
+    pollfd room{OutFd(), POLLOUT, 0};
+    const int ready = ::poll(&room, 1, milliseconds);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+  }
+  return true;
 }
 
 TtyTerminal::Sequence TtyTerminal::ReadSequence() {
   // The rest came with its start; a short wait covers one split between two reads. A sequence
-  // cut short or broken is dropped, never typed.
+  // cut short, broken or too long is dropped whole, never typed.
   Sequence sequence;
+  bool tooLong = FSwallowing;
+  FSwallowing = false;
   ::wtimeout(FInput, 50);
-  for (int i = 0; i < 32; ++i) {
+  for (int i = 0;; ++i) {
+    if (i == kSequenceBytesAtOnce) {
+      FSwallowing = true;
+      break;
+    }
     wint_t code = 0;
     const int got = ::wget_wch(FInput, &code);
     if (got == KEY_CODE_YES) ::ungetch(static_cast<int>(code));
@@ -151,9 +243,13 @@ TtyTerminal::Sequence TtyTerminal::ReadSequence() {
       ::unget_wch(static_cast<wchar_t>(code));
       break;
     }
-    sequence.params += static_cast<char>(code);
+    if (sequence.params.size() == kLongestParams)
+      tooLong = true;
+    else
+      sequence.params += static_cast<char>(code);
   }
   ::nodelay(FInput, TRUE);
+  if (tooLong) sequence.final = 0;
   return sequence;
 }
 
@@ -186,6 +282,11 @@ std::optional<TtyInput> TtyTerminal::ReadModifiedKey() {
 }
 
 std::optional<TtyInput> TtyTerminal::Read() {
+  // The rest of a sequence too long to read at once.
+  if (FSwallowing) {
+    ReadSequence();
+    return TtyInput{};
+  }
   wint_t code = 0;
   int got = ::wget_wch(FInput, &code);
   if (got == ERR) return std::nullopt;

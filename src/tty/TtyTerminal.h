@@ -29,17 +29,30 @@ struct TtyInput {
 class TtyTerminal {
 public:
   // Takes the terminal on standard input and output; throws std::runtime_error when that is
-  // not a terminal ncurses knows.
+  // not a terminal ncurses knows, by its type or by a type it falls back to (see Fallback).
   TtyTerminal();
   ~TtyTerminal();
   TtyTerminal(const TtyTerminal&) = delete;
   TtyTerminal& operator=(const TtyTerminal&) = delete;
 
-  int Cols() const;
-  int Rows() const;
+  // The size drawn: the terminal's, within kMaxCols x kMaxRows.
+  int Cols() const { return FCols; }
+  int Rows() const { return FRows; }
+  // Reads the terminal's size anew (after SIGWINCH or a stop); true when the size drawn changed.
+  bool Resize();
   ColorDepth Depth() const { return FDepth; }
-  // Writes the whole text to the terminal.
+  // The terminfo entry the terminal is drawn by where its own type (TERM) is not known here;
+  // empty where it is.
+  const std::string& Fallback() const { return FFallback; }
+  // Writes the text to the terminal after what waits before it, as much as goes without
+  // waiting: a held output (Ctrl+S) never blocks the program, which still reads its keys.
   void Write(const std::string& text);
+  // Writes what waits, as far as it goes without waiting; true when nothing waits any more.
+  bool Flush();
+  // Something waits to be written: the next frame is to wait for it.
+  bool Pending() const { return !FPending.empty(); }
+  // The descriptor to wait on for room to write.
+  int OutFd() const;
   // The next input that is waiting, without blocking.
   std::optional<TtyInput> Read();
 
@@ -53,6 +66,8 @@ private:
   std::optional<TtyInput> ReadSgrMouse();
   std::optional<TtyInput> ReadModifiedKey();
   void FlowControlOff();
+  // Writes what waits within the time; true when it all went.
+  bool FlushWithin(int milliseconds);
 
   screen* FScreen = nullptr;
   // The modes of ours the terminal library does not know (the SGR mouse form, modified keys),
@@ -60,4 +75,9 @@ private:
   std::string FOwnModesOff;
   _win_st* FInput = nullptr;
   ColorDepth FDepth = ColorDepth::Eight;
+  int FCols = 0, FRows = 0;
+  std::string FFallback;
+  std::string FPending;
+  // Within a control sequence too long to keep, whose rest is read and dropped.
+  bool FSwallowing = false;
 };

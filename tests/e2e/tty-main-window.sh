@@ -2,7 +2,7 @@
 # The main window in a terminal of the size given (columns rows): its frame flush with the
 # right edge and with the row above the tray line, the corner of the work area; in a terminal
 # too small for it, shown from its top-left corner with the tray line saying how large the
-# terminal must be; the three readings of the resource file in their captions and on their gauges,
+# terminal must be, and in that corner once the terminal grows to 80 x 24; the three readings of the resource file in their captions and on their gauges,
 # each gauge in its colour, and following the file as it changes. Arguments after the size are
 # the program's command line: without --terminal it finds the terminal by itself, as there is
 # no display.
@@ -13,7 +13,26 @@ TTY_ARGS=("${@:5}")
 caption=Ver0.11
 log "command line: velmora ${TTY_ARGS[*]}"
 
+# grown_to_corner: the pane grown to 80 x 24, the window in the corner the program put it in.
+grown_to_corner() {
+  tmx resize-window -t e2e -x 80 -y 24
+  in_corner() { [ "$(box "$caption" | cut -d' ' -f3,4)" = "79 22" ]; }
+  tty_until 10 in_corner || fail "grown to 80x24, the window is at $(box "$caption" || echo nowhere)"
+}
+
 start_reading "85 80 90"
+if [ "$cols" -lt 24 ]; then
+  # Too narrow for the caption itself: the frame's corner at the top-left, and the tray line
+  # saying the size in its short form, whole.
+  corner() { capture | head -1 | grep -q '^╔'; }
+  tty_until 10 corner || fail "the window is not shown from its top-left corner"
+  says_size() { tray_line | grep -qE "need [0-9]+x[0-9]+ *$"; }
+  tty_until 10 says_size || fail "the tray line does not say how large the terminal must be: $(tray_line)"
+  keep_capture "tty-main-window-${cols}x${rows}"
+  grown_to_corner
+  log "pass"
+  exit 0
+fi
 read -r left top right bottom < <(wait_box 10 "$caption")
 log "main window at cells $left,$top to $right,$bottom"
 if [ "$cols" -ge 30 ]; then
@@ -24,6 +43,7 @@ else
   tray_line | grep -qE "Too small: [0-9]+x[0-9]+ needed" ||
     fail "the tray line does not say how large the terminal must be: $(tray_line)"
   keep_capture "tty-main-window-${cols}x${rows}"
+  grown_to_corner
   log "pass"
   exit 0
 fi

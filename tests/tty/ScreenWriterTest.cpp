@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 namespace {
 
 TEST(ScreenWriterTest, FirstFrameWholeThenOnlyTheChangedCells) {
@@ -85,6 +87,26 @@ TEST(ScreenWriterTest, WithoutColoursOnlyReverseVideoAndBold) {
   grid.Put(0, 0, U'a', caption, grid.Bounds());
   grid.Put(1, 0, U'b', {clWhite, clNavy}, grid.Bounds());
   EXPECT_EQ(writer.Frame(grid), "\x1b[1;1H\x1b[0;1ma\x1b[0;7mb\x1b[0m");
+}
+
+// After the largest screen, a small one holds only its own cells: the grid and the writer's
+// copy of the last frame give the large one's back.
+TEST(ScreenWriterTest, ASmallerScreenGivesTheLargerOnesCellsBack) {
+  auto inUse = [] {
+    const struct mallinfo2 now = ::mallinfo2();
+    return now.uordblks + now.hblkhd;
+  };
+  ScreenWriter writer(ColorDepth::Palette256);
+  CellGrid grid(80, 24);
+  writer.Frame(grid);
+  const std::size_t before = inUse();
+  grid.Resize(kMaxCols, kMaxRows);
+  writer.Frame(grid);
+  const std::size_t large = sizeof(Cell) * kMaxCols * kMaxRows;
+  ASSERT_GT(inUse(), before + large) << "the large screen was never held";
+  grid.Resize(80, 24);
+  writer.Frame(grid);
+  EXPECT_LT(inUse(), before + large / 10);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "tty/SgrMouse.h"
 
+#include "tty/CellGeometry.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,9 +17,14 @@ TEST(SgrMouseTest, ReadsButtonsAndCellsFromOne) {
     B button;
     int col, row;
   } cases[] = {
-      {"0;240;5", 'M', B::Left, 239, 4},    {"0;1;1", 'm', B::LeftRelease, 0, 0},
-      {"2;300;60", 'M', B::Right, 299, 59}, {"64;10;3", 'M', B::WheelUp, 9, 2},
-      {"65;10;3", 'M', B::WheelDown, 9, 2}, {"16;5;5", 'M', B::Left, 4, 4}, // with Ctrl
+      {"0;240;5", 'M', B::Left, 239, 4},
+      {"0;1;1", 'm', B::LeftRelease, 0, 0},
+      {"2;300;60", 'M', B::Right, 299, 59},
+      {"64;10;3", 'M', B::WheelUp, 9, 2},
+      {"65;10;3", 'M', B::WheelDown, 9, 2},
+      {"16;5;5", 'M', B::Left, 4, 4}, // with Ctrl
+      // Beyond the largest screen drawn: at its edge, so a drag's sums cannot overflow.
+      {"0;2147483647;2147483647", 'm', B::LeftRelease, kMaxCols - 1, kMaxRows - 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.params);

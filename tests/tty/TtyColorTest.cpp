@@ -15,6 +15,9 @@ TEST(TtyColorTest, DepthFollowsColortermThenTerminfo) {
   EXPECT_EQ(DepthFor(nullptr, 16), ColorDepth::Sixteen);
   EXPECT_EQ(DepthFor(nullptr, 8), ColorDepth::Eight);
   EXPECT_EQ(DepthFor(nullptr, 0), ColorDepth::None);
+  // NO_COLOR, where it says anything, wins over both.
+  EXPECT_EQ(DepthFor("truecolor", 256, "1"), ColorDepth::None);
+  EXPECT_EQ(DepthFor(nullptr, 256, ""), ColorDepth::Palette256);
 }
 
 struct Nearest {

@@ -99,6 +99,27 @@ TEST_F(TtyMenusTest, TheListStaysOnTheScreenAboveTheTrayLine) {
   EXPECT_EQ(Delivered(), Events{"chosen exit"});
 }
 
+// On a screen lower than the list, the list keeps above the tray line and scrolls: every item
+// can be highlighted, seen and pressed.
+TEST_F(TtyMenusTest, AListTallerThanTheScreenScrollsToEveryItem) {
+  FMenus.SetScreen(40, 5);
+  CellGrid grid(40, 5);
+  for (const auto& [key, text] : {std::pair{TKey::Down, "sys 70%"},
+                                  {TKey::Down, "終了"},
+                                  {TKey::Down, "sys 70%"},
+                                  {TKey::Up, "終了"}}) {
+    FMenus.Key(key, FEvents);
+    grid.Clear();
+    FMenus.DrawList(grid);
+    const CellRect focus = FMenus.Focus();
+    ASSERT_FALSE(focus.Empty()) << text;
+    EXPECT_LT(focus.Bottom(), grid.Rows()) << text << " on the tray line";
+    EXPECT_NE(Row(grid, focus.row).find(text), std::string::npos) << Row(grid, focus.row);
+  }
+  FMenus.Mouse({TtyMouse::Button::Left, FMenus.Focus().col, FMenus.Focus().row}, FEvents);
+  EXPECT_EQ(Delivered(), Events{"chosen exit"});
+}
+
 TEST_F(TtyMenusTest, TheAcceleratorLetterIsUnderlinedAlone) {
   CellGrid grid(40, 12);
   FMenus.DrawList(grid);

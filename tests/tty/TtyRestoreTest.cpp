@@ -2,6 +2,7 @@
 // and the terminal they give back, and keys typed on it, seen from the other end of a pty.
 
 #include "tty/TtyRestore.h"
+#include "tty/CellGeometry.h"
 #include "tty/ModifiedKeys.h"
 #include "tty/TtyTerminal.h"
 
@@ -13,7 +14,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <poll.h>
@@ -21,6 +24,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -183,6 +187,23 @@ bool SameModes(const termios& a, const termios& b) {
          a.c_cflag == b.c_cflag;
 }
 
+// The child ended as expected (of the signal diesOf, or by itself with status 0), and the
+// terminal has its modes back as they were before and every mode of ours off.
+void ExpectEndedWithTheTerminalBack(const Ended& ended, int diesOf, int slave,
+                                    const termios& before) {
+  if (diesOf) {
+    EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == diesOf)
+        << "status " << ended.status;
+  } else {
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+        << "status " << ended.status;
+  }
+  termios after{};
+  ASSERT_EQ(::tcgetattr(slave, &after), 0);
+  EXPECT_TRUE(SameModes(before, after));
+  ExpectGivenBack(ended.written);
+}
+
 TEST(TtyRestore, TheTerminalComesBackAsItWasAfterACrashOrARepeatedEndSignal) {
   struct Case {
     std::vector<int> raised;
@@ -207,17 +228,7 @@ TEST(TtyRestore, TheTerminalComesBackAsItWasAfterACrashOrARepeatedEndSignal) {
       ASSERT_EQ(::tcgetattr(slave, &before), 0);
 
       const Ended ended = TakeTerminalAndRaise(master, slave, c.raised, term);
-      if (c.diesOf) {
-        EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == c.diesOf)
-            << "status " << ended.status;
-      } else {
-        EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
-            << "status " << ended.status;
-      }
-      termios after{};
-      ASSERT_EQ(::tcgetattr(slave, &after), 0);
-      EXPECT_TRUE(SameModes(before, after));
-      ExpectGivenBack(ended.written);
+      ExpectEndedWithTheTerminalBack(ended, c.diesOf, slave, before);
       ::close(master);
       ::close(slave);
     }
@@ -247,6 +258,28 @@ TEST(TtyRestore, AStopGivesTheTerminalBackAndTheContinueTakesItAgain) {
   }
 }
 
+// Reads keys until Ctrl+C (typed last) asks for the end, or for 5 s; 0 when the keys read were
+// the ones expected and the end was asked for, 1 for other keys, 2 for no end.
+int ReadKeysUntilInterrupted(const std::vector<TtyKey>& expected) {
+  TtyTerminal terminal;
+  std::vector<TtyKey> keys;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!TtyRestore::EndRequested() && std::chrono::steady_clock::now() < deadline) {
+    if (const std::optional<TtyInput> input = terminal.Read()) {
+      if (input->key.kind != TtyKey::Kind::None) keys.push_back(input->key);
+    } else {
+      ::usleep(1000);
+    }
+  }
+  if (keys != expected) {
+    for (const TtyKey& key : keys)
+      std::fprintf(stderr, "read kind %d key %d code %u\n", static_cast<int>(key.kind),
+                   static_cast<int>(key.key), static_cast<unsigned>(key.code));
+    return 1;
+  }
+  return TtyRestore::EndRequested() ? 0 : 2;
+}
+
 // Keys typed in the forms that tell their modifiers, read through the pty: Ctrl+Tab and
 // Ctrl+Shift+Tab; a sequence of another kind (a paste's start) dropped, not typed; Ctrl+C the
 // interrupt it is as a plain character, which ends the session.
@@ -257,32 +290,199 @@ TEST(TtyTerminal, ModifiedKeysComeThroughAsTheKeysTheyAre) {
   const Ended ended = OnTerminal(
       master, slave, "tmux",
       [] {
-        TtyTerminal terminal;
-        std::vector<TtyKey> keys;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!TtyRestore::EndRequested() && std::chrono::steady_clock::now() < deadline) {
-          if (const std::optional<TtyInput> input = terminal.Read()) {
-            if (input->key.kind != TtyKey::Kind::None) keys.push_back(input->key);
-          } else {
-            ::usleep(1000);
-          }
-        }
-        const std::vector<TtyKey> expected = {{TtyKey::Kind::Key, TKey::CtrlTab, 0},
-                                              {TtyKey::Kind::Key, TKey::CtrlBackTab, 0},
-                                              {TtyKey::Kind::Char, TKey::Enter, 'x'}};
-        if (keys != expected) {
-          for (const TtyKey& key : keys)
-            std::fprintf(stderr, "read kind %d key %d code %u\n", static_cast<int>(key.kind),
-                         static_cast<int>(key.key), static_cast<unsigned>(key.code));
-          return 1;
-        }
-        return TtyRestore::EndRequested() ? 0 : 2;
+        return ReadKeysUntilInterrupted({{TtyKey::Kind::Key, TKey::CtrlTab, 0},
+                                         {TtyKey::Kind::Key, TKey::CtrlBackTab, 0},
+                                         {TtyKey::Kind::Char, TKey::Enter, 'x'}});
       },
       "\x1b[9;5u\x1b[27;6;9~\x1b[200~x\x1b[27;5;99~");
   EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
       << "status " << ended.status << " (1: other keys, 2: no interrupt)";
   ::close(master);
   ::close(slave);
+}
+
+// A mouse press and its release that come in one read are both read, whatever mouse form the
+// terminal's entry names (the old one, tmux's; the SGR one, xterm's).
+TEST(TtyTerminal, APressAndItsReleaseInOneReadAreBothRead) {
+  for (const char* term : {"tmux", "xterm-256color"}) {
+    SCOPED_TRACE(term);
+    int master = -1, slave = -1;
+    winsize size{24, 80, 0, 0};
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    const TtyKey mouse{TtyKey::Kind::Mouse, TKey::Enter, 0};
+    const Ended ended = OnTerminal(
+        master, slave, term,
+        [&mouse] {
+          return ReadKeysUntilInterrupted({mouse, mouse});
+        },
+        "\x1b[<0;75;10M\x1b[<0;75;10m\x1b[27;5;99~");
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+        << "status " << ended.status << " (1: other keys, 2: no interrupt)";
+    ::close(master);
+    ::close(slave);
+  }
+}
+
+// Control sequences longer than any of ours (a key, a mouse report, one that never ends within
+// a read) are dropped whole: no part of them is typed, and the key after each still is.
+TEST(TtyTerminal, OverlongSequencesAreDroppedWhole) {
+  const std::string digits(40, '9');
+  const struct Case {
+    const char* what;
+    std::string sequence;
+  } cases[] = {
+      {"a key's form", "\x1b[" + digits + "999;5u"},
+      {"xterm's key form", "\x1b[27;" + digits + "111;9~"},
+      {"a mouse report", "\x1b[<" + digits + "0;1;1M"},
+      {"one longer than a read", "\x1b[" + std::string(1000, '1') + "~"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int master = -1, slave = -1;
+    winsize size{24, 80, 0, 0};
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    const Ended ended = OnTerminal(
+        master, slave, "tmux",
+        [] {
+          return ReadKeysUntilInterrupted({{TtyKey::Kind::Char, TKey::Enter, 'x'}});
+        },
+        c.sequence + "x\x1b[27;5;99~");
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+        << "status " << ended.status << " (1: other keys, 2: no interrupt)";
+    ::close(master);
+    ::close(slave);
+  }
+}
+
+// The most memory the process has held, in MiB.
+long PeakMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+  return -1;
+}
+
+// A size far beyond any screen, as reported by a terminal (or by someone else for it): the
+// size drawn stays within the largest, and so does what the terminal library holds for it;
+// the next size is taken as it is.
+TEST(TtyTerminal, AHugeSizeIsDrawnWithinTheLargestScreen) {
+  int master = -1, slave = -1;
+  winsize size{24, 80, 0, 0};
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  const Ended ended = OnTerminal(master, slave, "xterm", [] {
+    TtyTerminal terminal;
+    auto resize = [&terminal](unsigned short cols, unsigned short rows) {
+      const winsize to{rows, cols, 0, 0};
+      ::ioctl(STDOUT_FILENO, TIOCSWINSZ, &to);
+      ::raise(SIGWINCH);
+      // The library would take the size at its next read.
+      while (terminal.Read()) {
+      }
+      terminal.Resize();
+    };
+    resize(10000, 1000);
+    const bool clamped = terminal.Cols() == kMaxCols && terminal.Rows() == kMaxRows;
+    resize(65535, 65535);
+    const long peak = PeakMiB();
+    resize(80, 24);
+    const bool back = terminal.Cols() == 80 && terminal.Rows() == 24;
+    std::fprintf(stderr, "%dx%d, peak %ld MiB\n", terminal.Cols(), terminal.Rows(), peak);
+    return clamped && back && peak < 200 ? 0 : 1;
+  });
+  EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+      << "status " << ended.status;
+  ::close(master);
+  ::close(slave);
+}
+
+// The output held (as by Ctrl+S) while a frame is written: the write does not wait for it, the
+// keys are still read, and Ctrl+C (in the modified form, which the line does not turn into a
+// signal) or an end signal and then another end the program with the terminal given back.
+TEST(TtyTerminal, AHeldOutputNeverKeepsTheProgramFromEnding) {
+  const struct Case {
+    const char* what;
+    std::string typed;
+    std::vector<int> raised;
+    int diesOf; // 0: ends by itself, as at a session's end
+    // Held by the terminal's stop character (flow control turned on again from outside)
+    // rather than by the program itself.
+    bool stopCharacter = false;
+  } cases[] = {
+      {"Ctrl+C", "\x1b[27;5;99~", {}, 0},
+      {"SIGTERM", "", {SIGTERM}, 0},
+      {"SIGTERM then SIGINT", "", {SIGTERM, SIGINT}, SIGINT},
+      {"Ctrl+S, then Ctrl+C", "\x1b[27;5;99~", {}, 0, true},
+      {"Ctrl+S, then SIGTERM then SIGINT", "", {SIGTERM, SIGINT}, SIGINT, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int master = -1, slave = -1;
+    winsize size{24, 80, 0, 0};
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    termios before{};
+    ASSERT_EQ(::tcgetattr(slave, &before), 0);
+    const Ended ended = OnTerminal(
+        master, slave, "xterm",
+        [&c, master] {
+          auto* terminal = new TtyTerminal;
+          if (c.stopCharacter) {
+            termios modes{};
+            ::tcgetattr(STDIN_FILENO, &modes);
+            modes.c_iflag |= IXON;
+            ::tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+            [[maybe_unused]] ssize_t typed = ::write(master, "\x13", 1);
+            // Until the line has taken it: no room to write then.
+            pollfd room{STDOUT_FILENO, POLLOUT, 0};
+            while (::poll(&room, 1, 0) > 0)
+              ::usleep(1000);
+          } else {
+            ::tcflow(STDOUT_FILENO, TCOOFF);
+          }
+          // More than the pty holds.
+          terminal->Write(std::string(1 << 20, 'x'));
+          for (int signal : c.raised)
+            ::raise(signal);
+          const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+          while (!TtyRestore::EndRequested() && std::chrono::steady_clock::now() < deadline)
+            if (!terminal->Read()) ::usleep(1000);
+          const bool asked = TtyRestore::EndRequested();
+          delete terminal;
+          return asked ? 0 : 2;
+        },
+        c.typed);
+    ExpectEndedWithTheTerminalBack(ended, c.diesOf, slave, before);
+    ::close(master);
+    ::close(slave);
+  }
+}
+
+// A terminal type this host's terminfo lacks is drawn by the nearest entry it has; one it
+// has is drawn by its own.
+TEST(TtyTerminal, AnUnknownTypeFallsBackToTheNearestKnownEntry) {
+  const struct Case {
+    const char* term;
+    const char* fallback;
+  } cases[] = {{"xterm-kitty", "xterm-256color"},
+               {"foot", "xterm-256color"},
+               {"no-such-terminal", "xterm-256color"},
+               {"xterm", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.term);
+    int master = -1, slave = -1;
+    winsize size{24, 80, 0, 0};
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+    const Ended ended = OnTerminal(master, slave, c.term, [&c] {
+      const TtyTerminal terminal;
+      return terminal.Fallback() == c.fallback ? 0 : 1;
+    });
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+        << "status " << ended.status;
+    const std::map<std::string, ModeTrace> modes = TraceModes(ended.written);
+    EXPECT_TRUE(modes.contains("?1049") && modes.at("?1049").everOn && !modes.at("?1049").on)
+        << "the screen not taken and given back";
+    ::close(master);
+    ::close(slave);
+  }
 }
 
 } // namespace
