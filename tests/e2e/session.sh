@@ -11,6 +11,15 @@ E2E_SCREEN_W=${E2E_SCREEN_W:-1024}
 E2E_SCREEN_H=${E2E_SCREEN_H:-768}
 E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
+# E2E_SLACK stretches every deadline for a loaded machine, which costs nothing when the event
+# comes. Unless given, it follows the load as the test starts: 3 while the runnable tasks have
+# a core each, more as they queue (the last minute's load per core), at most E2E_SLACK_MAX.
+if [ -z "${E2E_SLACK:-}" ]; then
+  E2E_SLACK=$(awk -v cores="$(nproc)" -v most="${E2E_SLACK_MAX:-12}" \
+    '{ k = 3 * $1 / cores; if (k < 3) k = 3; if (k > most) k = most; printf "%.1f", k }' /proc/loadavg)
+fi
+export E2E_SLACK
+
 E2E_HELPER_PIDS=() # Xvfb, openbox, trayer: stopped in reverse order
 VELMORA_PID=""
 VELMORA_EXIT=""
@@ -55,11 +64,17 @@ e2e_init() {
   e2e_watchdog
 }
 
-# ctest's timeout kills with no chance to clean up; this deadline comes first and does.
+# ctest's timeout kills with no chance to clean up; this deadline comes first and does: the
+# whole test's E2E_DEADLINE seconds of an idle machine (34 unless set), stretched by the slack
+# like every step, though never past E2E_SLACK_MAX, from which ctest's timeout is set.
 e2e_watchdog() {
+  local seconds
+  seconds=$(awk -v s="${E2E_DEADLINE:-34}" -v k="$E2E_SLACK" -v most="${E2E_SLACK_MAX:-12}" \
+    'BEGIN { if (k > most) k = most; printf "%.0f", s * k }')
+  log "E2E_SLACK $E2E_SLACK: the whole test may take $seconds s"
   (
     trap 'kill "$nap" 2>/dev/null; exit 0' TERM
-    sleep "${E2E_DEADLINE:-100}" &
+    sleep "$seconds" &
     nap=$!
     wait "$nap" && kill -TERM $$
   ) 2>/dev/null &
@@ -114,8 +129,7 @@ stop_process() {
 }
 
 # wait_until SECONDS COMMAND...: polls COMMAND every 50 ms; fails when time runs out. SECONDS is
-# what the step takes on an idle machine; E2E_SLACK (3 unless set) stretches every deadline for
-# loaded CI machines, which costs nothing when the event comes.
+# what the step takes on an idle machine, stretched by E2E_SLACK (above).
 wait_until() {
   local end_ns
   end_ns=$(($(date +%s%N) + $(awk -v s="$1" -v k="${E2E_SLACK:-3}" 'BEGIN {printf "%.0f", s * k * 1e9}')))

@@ -6,6 +6,7 @@
 set -euo pipefail
 build=$1
 out=$2
+source=$(cd "$(dirname "$0")/../.." && pwd)
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -74,6 +75,21 @@ for size in 32 128; do
   [ "$(identify -format '%wx%h' "$root/$png")" = "${size}x${size}" ] ||
     fail "/$png is $(identify -format '%wx%h' "$root/$png"), not ${size}x${size}"
 done
+
+# The software centres' metadata passes appstreamcli beside the installed desktop entry it
+# names, with the program's version, the licence of LICENSE and the pictures in docs/.
+metainfo=usr/share/metainfo/org.example.velmora.metainfo.xml
+expect_file "$metainfo"
+problems=$(appstreamcli validate-tree --no-net "$root" 2>&1) ||
+  fail "appstreamcli validate-tree: $problems"
+grep -qF "<release version=\"$("$root/usr/bin/velmora" --version | cut -d' ' -f2)\"" "$root/$metainfo" ||
+  fail "/$metainfo has no release of this version"
+grep -qF "<project_license>$(head -1 "$source/LICENSE" | cut -d' ' -f1)</project_license>" "$root/$metainfo" ||
+  fail "/$metainfo does not name the licence of LICENSE ($(head -1 "$source/LICENSE"))"
+for picture in $(sed -n 's|.*<image>.*/docs/\([^<]*\)</image>.*|\1|p' "$root/$metainfo"); do
+  [ -f "$source/docs/$picture" ] || fail "/$metainfo shows $picture, which docs/ lacks"
+done
+grep -q '<image>' "$root/$metainfo" || fail "/$metainfo has no screenshot"
 
 expect_file usr/share/man/man1/velmora.1.gz
 page=$(env -i PATH="$PATH" LANG=C.UTF-8 man -l "$root/usr/share/man/man1/velmora.1.gz" 2>&1) ||
