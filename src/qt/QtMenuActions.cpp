@@ -11,19 +11,12 @@
 #include <vector>
 
 namespace {
-QAction* Pointer(QAction* action) {
-  return action;
-}
-template <typename C> QWidget* Pointer(const C& container) {
-  return container.widget;
-}
-
 // Erases one pair of a multimap, if it is there.
 template <typename Map, typename Value>
 void ErasePair(Map& map, const TMenuItem* key, const Value* value) {
   auto [first, last] = map.equal_range(key);
   for (auto it = first; it != last; ++it)
-    if (Pointer(it->second) == value) {
+    if (it->second == value) {
       map.erase(it);
       return;
     }
@@ -31,12 +24,11 @@ void ErasePair(Map& map, const TMenuItem* key, const Value* value) {
 } // namespace
 
 void QtMenuActions::Remember(QWidget& container, const TMenuItem& root, MenuPlace place) {
+  std::erase_if(FContainers, [](const auto& entry) { return entry.second.widget.isNull(); });
   auto [first, last] = FContainers.equal_range(&root);
   for (auto it = first; it != last; ++it)
     if (it->second.widget == &container) return;
   FContainers.emplace(&root, Container{&container, place});
-  QObject::connect(&container, &QObject::destroyed,
-                   [this, key = &root, gone = &container] { ErasePair(FContainers, key, gone); });
 }
 
 void QtMenuActions::Fill(QMenuBar& bar, const TMenuItem& root) {
@@ -102,6 +94,7 @@ void QtMenuActions::Rebuild(const TMenuItem& item) {
   for (auto it = first; it != last; ++it)
     containers.push_back(it->second);
   for (const Container& container : containers) {
+    if (container.widget.isNull()) continue;
     Clear(*container.widget);
     if (auto* bar = qobject_cast<QMenuBar*>(container.widget)) Fill(*bar, *root);
     if (auto* menu = qobject_cast<QMenu*>(container.widget)) Fill(*menu, *root, container.place);
@@ -124,13 +117,13 @@ void QtMenuActions::Forget(const TMenuItem& item) {
     else
       delete action;
   }
-  std::vector<QWidget*> containers;
+  std::vector<QPointer<QWidget>> containers;
   auto [from, to] = FContainers.equal_range(&item);
   for (auto it = from; it != to; ++it)
     containers.push_back(it->second.widget);
   FContainers.erase(&item);
-  for (QWidget* container : containers)
-    Clear(*container);
+  for (const QPointer<QWidget>& container : containers)
+    if (!container.isNull()) Clear(*container);
 }
 
 void QtMenuActions::Sync(QAction& action, const TMenuItem& item) {

@@ -2,6 +2,9 @@
 
 #include "ui/Desktop.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <unordered_map>
 
 class QAction;
@@ -43,8 +46,10 @@ private:
 
   EventQueue& FEvents;
   std::unordered_multimap<const TMenuItem*, QAction*> FActions;
+  // A menu's owner may disconnect it before deleting it, so a container is watched by a
+  // guarded pointer rather than by its destroyed signal.
   struct Container {
-    QWidget* widget;
+    QPointer<QWidget> widget;
     MenuPlace place;
   };
   std::unordered_multimap<const TMenuItem*, Container> FContainers;
