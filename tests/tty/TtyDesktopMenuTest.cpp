@@ -64,6 +64,14 @@ TMenuItem* Item(TPopupMenu& menu, const char* caption, TNotifyEvent click) {
   return item;
 }
 
+// A timer of 50 ms that counts its ticks, so that a loop waiting on the desktop always ends.
+void Ticks(TApplication& app, int& fired) {
+  TTimer& timer = *new TTimer(&app);
+  timer.SetInterval(50);
+  timer.SetOnTimer([&fired](TObject*) { ++fired; });
+  timer.Loaded();
+}
+
 // Both items are chosen by their letters in one read of the input, so both choices wait in the
 // queue; the first one's handler destroys the second.
 TEST(TtyDesktopMenu, AnItemDestroyedWhileItsMenuShowsLosesItsQueuedChoice) {
@@ -79,14 +87,11 @@ TEST(TtyDesktopMenu, AnItemDestroyedWhileItsMenuShowsLosesItsQueuedChoice) {
       victim = nullptr;
     });
     victim = Item(menu, "&Victim", [&](TObject*) { victimChosen = true; });
-    TTimer& timer = *new TTimer(&app);
-    bool fired = false;
-    timer.SetInterval(50);
-    timer.SetOnTimer([&](TObject*) { fired = true; });
-    timer.Loaded();
+    int fired = 0;
+    Ticks(app, fired);
     menu.Popup(300, 200);
     screen.Type("kv");
-    while (!fired)
+    while (fired < 1)
       app.HandleMessage();
     return victim == nullptr && !victimChosen;
   });
@@ -100,11 +105,8 @@ TEST(TtyDesktopMenu, AnItemAddedWhileTheMenuShowsIsDrawnAndChosen) {
     TApplication app(desktop);
     TPopupMenu& menu = *new TPopupMenu(&app);
     Item(menu, "&Alpha", nullptr);
-    TTimer& timer = *new TTimer(&app);
     int fired = 0;
-    timer.SetInterval(50);
-    timer.SetOnTimer([&](TObject*) { ++fired; });
-    timer.Loaded();
+    Ticks(app, fired);
     menu.Popup(300, 200);
     while (fired < 1)
       app.HandleMessage();
