@@ -1,14 +1,13 @@
 #include "headless/HeadlessDesktop.h"
 
 #include "base/Exception.h"
+#include "base/Utf8.h"
 #include "ui/Form.h"
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
-#include "ui/Utf8.h"
-#include "ui/WindowRules.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -58,10 +57,7 @@ void HeadlessDesktop::UserWait(std::int64_t ms) {
 
 void HeadlessDesktop::ControlChanged(TControl& control, Change what) {
   ++FChangeCount;
-  if (what == Change::Destroyed)
-    std::erase_if(FWindows, [&](const auto& window) { return window.first == &control; });
   auto* form = dynamic_cast<TForm*>(&control);
-  if (form && what == Change::Created) FWindows.emplace_back(&control, form);
   if (!form || (what != Change::Visible && what != Change::Created)) return;
   if (what == Change::Created && !form->Visible()) return;
   if (form->Visible())
@@ -184,17 +180,6 @@ void HeadlessDesktop::OpenLink(const std::string& target) {
   Trace("open " + Quoted(target));
 }
 
-bool HeadlessDesktop::ModalUp() const {
-  if (!FBoxes.empty()) return true;
-  return std::ranges::any_of(FWindows, [](const auto& window) { return window.second->Modal(); });
-}
-
-TForm* HeadlessDesktop::MenuOwner(const TMenu* menu) const {
-  for (const auto& [control, form] : FWindows)
-    if (form->Menu() == menu && form->Visible()) return form;
-  return nullptr;
-}
-
 void HeadlessDesktop::UserOk(const std::string& what) {
   if (FBoxes.empty()) return Dropped(what);
   DismissPopup();
@@ -203,50 +188,30 @@ void HeadlessDesktop::UserOk(const std::string& what) {
   if (FSink) FSink->BoxClosed(id);
 }
 
-bool HeadlessDesktop::UserReach(TControl& control, const std::string& what) {
-  TForm* form = control.ParentForm();
-  if (!form || !form->Visible() || !form->Enabled() || !control.Showing() ||
-      !control.EnabledInTree()) {
-    Dropped(what);
-    return false;
-  }
-  DismissPopup();
-  return true;
+// The user's requests go to the sink as they come; the application judges them (a granted one
+// closes an open popup menu first, as the click that made it would), and what it drops is
+// traced here.
+void HeadlessDesktop::Request(bool granted, const std::string& what) {
+  if (!granted) Dropped(what);
 }
 
 void HeadlessDesktop::UserClick(TControl& control, const std::string& what) {
-  if (UserReach(control, what) && FSink) FSink->ControlClicked(control);
+  if (FSink) Request(FSink->ControlClicked(control), what);
 }
 
 void HeadlessDesktop::UserInput(TControl& control, const TUserInput& input,
                                 const std::string& what) {
-  if (UserReach(control, what) && FSink) FSink->ControlInput(control, input);
+  if (FSink) Request(FSink->ControlInput(control, input), what);
 }
 
 void HeadlessDesktop::UserKey(TForm& form, TControl* control, TKey key, const std::string& what) {
-  if (control ? !UserReach(*control, what) : (!form.Visible() || !form.Enabled())) {
-    if (!control) Dropped(what);
-    return;
-  }
-  DismissPopup();
   if (!FSink) return;
-  if (control) FSink->ControlFocused(*control);
-  FSink->KeyPressed(form, key);
+  if (control && !FSink->ControlFocused(*control)) return Dropped(what);
+  Request(FSink->KeyPressed(form, key), what);
 }
 
 void HeadlessDesktop::UserMenu(TMenuItem& item, const std::string& what) {
-  TMenu* menu = item.Menu();
-  bool reachable = item.Enabled() && item.Visible() && !item.IsSeparator();
-  for (TMenuItem* parent = item.Parent(); parent && reachable; parent = parent->Parent())
-    reachable = parent->Enabled() && parent->Visible();
-  if (auto* popup = dynamic_cast<TPopupMenu*>(menu)) {
-    if (!reachable || FPopup != popup) return Dropped(what);
-  } else {
-    TForm* owner = MenuOwner(menu);
-    if (!reachable || !owner || !owner->Enabled()) return Dropped(what);
-    DismissPopup();
-  }
-  if (FSink) FSink->MenuItemChosen(item);
+  if (FSink) Request(FSink->MenuItemChosen(item, MenuPlace::Shown), what);
 }
 
 void HeadlessDesktop::UserTray(TrayClick click, const std::string&) {
@@ -268,37 +233,27 @@ void HeadlessDesktop::UserTray(TrayClick click, const std::string&) {
 }
 
 void HeadlessDesktop::UserMinimize(TForm* form, const std::string& what) {
-  if (!form || !UserMayMinimize(*form)) return Dropped(what);
-  DismissPopup();
-  if (FSink) FSink->MinimizeRequested();
+  if (!form) return Dropped(what);
+  if (FSink) Request(FSink->MinimizeRequested(form), what);
 }
 
 void HeadlessDesktop::UserClose(TForm& form, const std::string& what) {
-  if (!UserMayClose(form)) return Dropped(what);
-  DismissPopup();
-  if (FSink) FSink->CloseRequested(form);
+  if (FSink) Request(FSink->CloseRequested(form), what);
 }
 
 void HeadlessDesktop::UserMove(TForm& form, int left, int top, const std::string& what) {
-  if (!UserMayMove(form)) return Dropped(what);
-  DismissPopup();
-  if (FSink) FSink->FormMoved(form, left, top);
+  if (FSink) Request(FSink->FormMoved(form, left, top), what);
 }
 
 void HeadlessDesktop::UserTaskbar(TaskbarCommand command, const std::string& what) {
-  if (!FTaskbarShown || ModalUp()) return Dropped(what);
-  DismissPopup();
   if (!FSink) return;
   switch (command) {
   case TaskbarCommand::Close:
-    FSink->TaskbarCloseRequested();
-    break;
+    return Request(FSink->TaskbarCloseRequested(), what);
   case TaskbarCommand::Minimize:
-    FSink->MinimizeRequested();
-    break;
+    return Request(FSink->MinimizeRequested(nullptr), what);
   case TaskbarCommand::Restore:
-    FSink->RestoreRequested();
-    break;
+    return Request(FSink->RestoreRequested(), what);
   }
 }
 

@@ -68,15 +68,12 @@ public:
   enum class TrayClick { Left, Right, Double };
   void UserTray(TrayClick click, const std::string& what);
   // The minimise box of a window, the close box, the caption dragged so that the outer corner
-  // is at left, top: dropped where the window has no such box or caption (WindowRules.h).
+  // is at left, top: dropped where the application refuses it (WindowRules.h).
   void UserMinimize(TForm* form, const std::string& what = "minimize");
   void UserClose(TForm& form, const std::string& what);
   void UserMove(TForm& form, int left, int top, const std::string& what);
   enum class TaskbarCommand { Close, Minimize, Restore };
   void UserTaskbar(TaskbarCommand command, const std::string& what);
-  // Delivers an action to a form's control when the user could reach it: the form is shown
-  // and enabled, the control shown and enabled. Returns false (traced as dropped) otherwise.
-  bool UserReach(TControl& control, const std::string& what);
   [[noreturn]] void UserEndSession();
 
   // --- Desktop ---
@@ -107,11 +104,10 @@ public:
 
 private:
   void Dropped(const std::string& what);
+  // The sink's verdict on a request: a dropped one is traced.
+  void Request(bool granted, const std::string& what);
   // Closes an open popup menu as a click elsewhere would.
   void DismissPopup();
-  bool ModalUp() const;
-  // The shown window whose menu bar this is.
-  TForm* MenuOwner(const TMenu* menu) const;
 
   DesktopSink* FSink = nullptr;
   HeadlessInput* FInput = nullptr;
@@ -120,9 +116,6 @@ private:
   bool FWaiting = false;
   std::int64_t FWaitUntil = 0;
   std::map<VirtualClock::TimerId, TTimer*> FTimers;
-  // The windows with a peer, in the order they got it: the control's address as the key (a
-  // form being destroyed is no longer a form), and the form.
-  std::vector<std::pair<const TControl*, TForm*>> FWindows;
   int FScreenWidth = 1024, FScreenHeight = 768;
   bool FRefuseTray = false;
   TTrayIcon* FTray = nullptr;

@@ -1,7 +1,5 @@
 #include "monitor/Monitor.h"
 
-#include "monitor/Warnings.h"
-
 // The program-wide sample and warning state of the monitor.
 
 TResourceSample ResourceSample;
@@ -10,7 +8,6 @@ TWarningState WarningState;
 void ResetMonitorState() {
   ResourceSample = TResourceSample();
   WarningState = TWarningState();
-  ResetWarningBoxes();
 }
 
 void ResetWarningState() {

@@ -10,25 +10,14 @@ constexpr const char* NoticeCaption = "Velmora:情報";
 constexpr unsigned WarningFlags = MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL;
 constexpr unsigned NoticeFlags = MB_OK | MB_ICONINFORMATION | MB_SYSTEMMODAL;
 
-// Warning boxes open now, over every tick of the process.
-int WarningBoxesOpen = 0;
-
 void ShowWarning(TWarningState& state, bool& armed, const char* text, const char* caption,
                  unsigned flags, const WarningBox& box) {
   state.AllowWarnings = false;
   armed = false;
-  ++WarningBoxesOpen;
-  struct Closed {
-    ~Closed() { --WarningBoxesOpen; }
-  } closed;
   box(text, caption, flags);
 }
 
 } // namespace
-
-void ResetWarningBoxes() {
-  WarningBoxesOpen = 0;
-}
 
 void WarningStep(TWarningState& w, const TResourceSample& sample, std::int32_t serch,
                  const WarningBox& box, bool boxOpen) {
@@ -37,7 +26,7 @@ void WarningStep(TWarningState& w, const TResourceSample& sample, std::int32_t s
     w.Level10 = level == kDangerLevel;
     // AllowWarnings is tested once: the boxes of one tick follow each other, and each check
     // reads the flags as the ticks nested in the box before left them.
-    if (w.AllowWarnings && WarningBoxesOpen == 0 && !boxOpen) {
+    if (w.AllowWarnings && !boxOpen) {
       if (w.Level10 && w.Armed10)
         ShowWarning(w, w.Armed10,
                     "システムリソース残りが10%を割りました。このままでは非常に危険です。",

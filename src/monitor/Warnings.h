@@ -10,11 +10,8 @@ using WarningBox = std::function<void(const char* text, const char* caption, uns
 
 // The warning part of a tick, on the system reading: the level flags when it is at most 50,
 // the boxes that are due while warnings are allowed, re-arming on the reading as it is after
-// the boxes were closed, and the strict check's re-allow when serch is 1. A tick nested in an
-// open warning box, or in any other box (boxOpen), leaves its boxes to the first tick after that
-// box is closed, so at most one box is open at a time.
+// the boxes were closed, and the strict check's re-allow when serch is 1. A tick while a box is
+// open (boxOpen: a warning box, or any other) leaves its boxes to the first tick after that box
+// is closed, so at most one box is open at a time. It knows nothing but its arguments.
 void WarningStep(TWarningState& state, const TResourceSample& sample, std::int32_t serch,
                  const WarningBox& box, bool boxOpen = false);
-
-// Forgets the warning boxes counted as open: a new run of the program starts with none.
-void ResetWarningBoxes();

@@ -5,7 +5,7 @@
 #include "ui/EventQueue.h"
 
 QtButton::QtButton(TButton& button, QWidget* parent, QtPeerContext& context)
-    : QPushButton(parent), FButton(button) {
+    : QPushButton(parent), FButton(button), FDefaultPalette(palette()) {
   connect(this, &QPushButton::clicked, [&events = context.events, &button] {
     events.Push(EventQueue::ControlClicked{&button});
   });
@@ -15,7 +15,7 @@ void QtButton::Apply(Change what) {
   bool all = what == Change::Created;
   // Qt marks the accelerator with "&" as our captions do.
   if (all || what == Change::Caption) setText(ToQString(FButton.Caption()));
-  if (all || what == Change::Font) setFont(ToQFont(FButton.Font()));
+  ApplyFont(*this, FButton, what, FDefaultPalette, QPalette::ButtonText);
   if (all || what == Change::Options) setDefault(FButton.Default());
   ApplyCommon(*this, FButton, what);
 }

@@ -16,4 +16,5 @@ public:
 
 private:
   TButton& FButton;
+  QPalette FDefaultPalette;
 };

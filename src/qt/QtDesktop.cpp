@@ -18,6 +18,7 @@
 #include "ui/TrayIcon.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
@@ -82,7 +83,14 @@ void QtDesktop::WaitAndDispatch() {
   }
   EventQueue::Event event = FEvents.Pop();
   if (auto* closed = std::get_if<EventQueue::BoxClosed>(&event)) FBoxes.erase(closed->box);
-  if (FSink) EventQueue::Deliver(event, *FSink);
+  const bool granted = !FSink || EventQueue::Deliver(event, *FSink);
+  if (auto* minimize = std::get_if<EventQueue::MinimizeRequested>(&event);
+      minimize && minimize->form && !granted)
+    if (auto it = FPeers.find(minimize->form); it != FPeers.end())
+      if (auto* window = dynamic_cast<QtFormWindow*>(it->second.get())) window->Unminimize();
+  // No Qt loop of its own runs after start-up, so what a handler handed to deleteLater is
+  // deleted here, once its delivery is over.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // --- controls ---
@@ -162,8 +170,19 @@ void QtDesktop::DestroyPeer(TControl& control) {
   }
 }
 
-void QtDesktop::MenuItemChanged(TMenuItem& item, Change) {
-  FMenus.Update(item);
+void QtDesktop::MenuItemChanged(TMenuItem& item, Change what) {
+  switch (what) {
+  case Change::Destroyed:
+    FMenus.Forget(item);
+    FEvents.PurgeMenuItem(item);
+    break;
+  case Change::Items:
+    FMenus.Rebuild(item);
+    break;
+  default:
+    FMenus.Update(item);
+    break;
+  }
 }
 
 FrameExtents QtDesktop::FrameOf(const TForm& form) {

@@ -220,7 +220,7 @@ void QtFormWindow::PlaceUnderSway() {
     FContext.frames.Observed(FForm.BorderStyle(), *frame);
     FPlacedFrame = learnt;
     if (left != FForm.Left() || top != FForm.Top())
-      FContext.events.Push(EventQueue::FormMoved{&FForm, left, top});
+      FContext.events.Push(EventQueue::FormPlaced{&FForm, left, top});
   }
   const QPoint outer = FContext.workArea.ToScreen({left, top});
   QtSwayIpc::Move(winId(), outer.x(), outer.y());
@@ -234,16 +234,19 @@ void QtFormWindow::WorkAreaMoved(const QRect& before, const QRect& now) {
                       AtShare(ShareOfRoom(FForm.Top(), before.height() - FForm.Height()),
                               now.height() - FForm.Height()));
   if (corner != QPoint(FForm.Left(), FForm.Top()))
-    FContext.events.Push(EventQueue::FormMoved{&FForm, corner.x(), corner.y()});
+    FContext.events.Push(EventQueue::FormPlaced{&FForm, corner.x(), corner.y()});
   ApplyGeometryAt(corner);
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
-  // A disabled window (a modal one is up) takes no input. A window without a close box is
-  // left only through its own buttons, though the window manager may offer to close it.
-  if (FForm.Visible() && FForm.Enabled() && windowFlags().testFlag(Qt::WindowCloseButtonHint))
-    FContext.events.Push(EventQueue::CloseRequested{&FForm});
+  // The application judges the request (a disabled window, one without a close box, is not
+  // closed by the window manager) and closes the window itself when it grants it.
+  FContext.events.Push(EventQueue::CloseRequested{&FForm});
+}
+
+void QtFormWindow::Unminimize() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
 }
 
 void QtFormWindow::moveEvent(QMoveEvent* event) {
@@ -257,12 +260,12 @@ void QtFormWindow::moveEvent(QMoveEvent* event) {
     const QPoint corner = FContext.workArea.ToModel(
         geometry().topLeft() - QPoint(FPlacedFrame.left(), FPlacedFrame.top()));
     if (corner.x() != FForm.Left() || corner.y() != FForm.Top())
-      FContext.events.Push(EventQueue::FormMoved{&FForm, corner.x(), corner.y()});
+      FContext.events.Push(EventQueue::FormPlaced{&FForm, corner.x(), corner.y()});
     return;
   }
   const QPoint corner = FContext.workArea.ToModel(frameGeometry().topLeft());
   if (corner.x() != FForm.Left() || corner.y() != FForm.Top())
-    FContext.events.Push(EventQueue::FormMoved{&FForm, corner.x(), corner.y()});
+    FContext.events.Push(EventQueue::FormPlaced{&FForm, corner.x(), corner.y()});
 }
 
 void QtFormWindow::changeEvent(QEvent* event) {
@@ -272,12 +275,10 @@ void QtFormWindow::changeEvent(QEvent* event) {
     ReturnToModal();
   if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
     // The application minimises as a whole by hiding its windows, and the window comes back
-    // in its normal state when shown; a refused minimise is undone at once, also on a window
-    // without a minimise box that the window manager minimised all the same.
-    if (FForm.Visible() && FForm.Enabled() && windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
-      FContext.events.Push(EventQueue::MinimizeRequested{});
-    else
-      setWindowState(windowState() & ~Qt::WindowMinimized);
+    // in its normal state when shown; a minimise the application refuses (a disabled window,
+    // one without a minimise box that the window manager minimised all the same) is undone
+    // once it is judged (Unminimize).
+    FContext.events.Push(EventQueue::MinimizeRequested{&FForm});
   }
   QWidget::changeEvent(event);
 }

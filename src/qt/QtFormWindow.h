@@ -33,6 +33,8 @@ public:
   void CheckFrame();
   // The work area (the model's screen) has moved or changed its size from before to now.
   void WorkAreaMoved(const QRect& before, const QRect& now);
+  // The window manager minimised the window and the application refused: back to normal.
+  void Unminimize();
 
 protected:
   void closeEvent(QCloseEvent* event) override;

@@ -13,11 +13,12 @@ QtLabel::QtLabel(TLabel& label, QWidget* parent, QtPeerContext&)
 void QtLabel::Apply(Change what) {
   bool all = what == Change::Created;
   if (all || what == Change::Caption) setText(ToQString(FLabel.DisplayText()));
-  if (all || what == Change::Font) {
-    setFont(ToQFont(FLabel.Font()));
-    QPalette colours = FDefaultPalette;
-    colours.setColor(QPalette::WindowText, ToQColor(FLabel.Font().Color, FDefaultPalette));
-    setPalette(colours);
-  }
+  ApplyFont(*this, FLabel, what, FDefaultPalette, QPalette::WindowText);
+  // A label with a colour of its own paints it; one with its parent's stays transparent, so
+  // that what lies under it shows.
+  if (!FLabel.ParentColor())
+    ApplyColor(*this, FLabel, what, FDefaultPalette, QPalette::Window);
+  else if (what == Change::Color)
+    setAutoFillBackground(false);
   ApplyCommon(*this, FLabel, what);
 }

@@ -9,7 +9,8 @@
 #include <QTabBar>
 
 QtPageControl::QtPageControl(TPageControl& control, QWidget* parent, QtPeerContext& context)
-    : QWidget(parent), FControl(control), FTabs(new QTabBar(this)), FPages(new QFrame(this)) {
+    : QWidget(parent), FControl(control), FTabs(new QTabBar(this)), FPages(new QFrame(this)),
+      FDefaultPalette(FTabs->palette()) {
   FPages->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
   FTabs->setDrawBase(false);
   setFocusProxy(FTabs);
@@ -31,7 +32,8 @@ void QtPageControl::Apply(Change what) {
   if (what == Change::Created || what == Change::Items || what == Change::Value ||
       what == Change::Caption)
     ApplyTabs();
-  if (what == Change::Created || what == Change::Font) FTabs->setFont(ToQFont(FControl.Font()));
+  // The font and its colour are the tabs' captions'.
+  ApplyFont(*FTabs, FControl, what, FDefaultPalette, QPalette::WindowText);
   ApplyCommon(*this, FControl, what);
 }
 

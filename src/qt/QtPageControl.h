@@ -3,6 +3,7 @@
 #include "qt/QtPeer.h"
 #include "qt/QtPeerContext.h"
 
+#include <QPalette>
 #include <QWidget>
 
 class QFrame;
@@ -31,4 +32,5 @@ private:
   TPageControl& FControl;
   QTabBar* FTabs;
   QFrame* FPages;
+  QPalette FDefaultPalette;
 };

@@ -117,5 +117,6 @@ void QtTrayIcon::Update() {
 void QtTrayIcon::InTray(bool inTray) {
   if (!FExported) return;
   FExported->clear();
-  if (inTray && FIcon.PopupMenu()) FMenus.Fill(*FExported, FIcon.PopupMenu()->Items());
+  if (inTray && FIcon.PopupMenu())
+    FMenus.Fill(*FExported, FIcon.PopupMenu()->Items(), MenuPlace::TrayHost);
 }

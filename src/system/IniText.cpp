@@ -1,5 +1,7 @@
 #include "system/IniText.h"
 
+#include "base/Utf8.h"
+
 #include <cstddef>
 
 namespace sys {
@@ -95,13 +97,7 @@ std::string CleanValue(std::string_view raw) {
   if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
       value.back() == value.front())
     value = value.substr(1, value.size() - 2);
-  if (value.size() > kMaxValue) {
-    std::size_t cut = kMaxValue;
-    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80)
-      --cut;
-    value = value.substr(0, cut);
-  }
-  return std::string(value);
+  return std::string(value.substr(0, Utf8PrefixLength(value, kMaxValue)));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Utf8.h"
+#include "base/Utf8.h"
 
 #include <string>
 #include <string_view>

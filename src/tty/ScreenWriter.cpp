@@ -9,6 +9,16 @@ std::string LinkOf(const CellGrid& grid, const Cell& cell) {
   return cell.style.link ? grid.Link(cell.style.link) : std::string();
 }
 
+// Two cells look the same when they are equal as values but for the link's number, which
+// counts per frame: its target is compared instead. Every other attribute, present or added
+// later, takes part through the cell's own comparison.
+bool SameCell(const CellGrid& shownGrid, const Cell& shown, const CellGrid& grid,
+              const Cell& cell) {
+  Cell a = shown, b = cell;
+  a.style.link = b.style.link = 0;
+  return a == b && LinkOf(shownGrid, shown) == LinkOf(grid, cell);
+}
+
 // Link targets come from the program's own windows; control characters in them would end the
 // escape sequence early, so they are left out.
 std::string Printable(const std::string& target) {
@@ -45,13 +55,7 @@ std::string ScreenWriter::Frame(const CellGrid& grid) {
       const Cell& cell = grid.At(col, row);
       if (cell.code == 0) continue; // the right half of a full-width character
       const bool wide = CharCells(cell.code) == 2;
-      bool same = !whole && FShown.At(col, row).code == cell.code &&
-                  FShown.At(col, row).style.fg == cell.style.fg &&
-                  FShown.At(col, row).style.bg == cell.style.bg &&
-                  FShown.At(col, row).style.bold == cell.style.bold &&
-                  FShown.At(col, row).style.underline == cell.style.underline &&
-                  FShown.At(col, row).style.reverse == cell.style.reverse &&
-                  LinkOf(FShown, FShown.At(col, row)) == LinkOf(grid, cell);
+      bool same = !whole && SameCell(FShown, FShown.At(col, row), grid, cell);
       if (same && wide && col + 1 < grid.Cols()) same = FShown.At(col + 1, row).code == 0;
       if (same) continue;
       if (cursorRow != row || cursorCol != col)

@@ -82,11 +82,13 @@ void TtyDesktop::WaitAndDispatch() {
 
 void TtyDesktop::Deliver(const EventQueue::Event& event) {
   if (!FSink) return;
-  EventQueue::Deliver(event, *FSink);
+  const bool granted = EventQueue::Deliver(event, *FSink);
   // The move set the window's bounds, which forgot its anchor; a dragged window keeps the
-  // share it was let go at rather than one rounded from pixels.
+  // share it was let go at rather than one rounded from pixels. A refused move leaves the
+  // window where it stood.
   if (auto* moved = std::get_if<EventQueue::FormMoved>(&event))
-    if (auto dragged = FDragged.extract(moved->form)) FAnchors[moved->form] = dragged.mapped();
+    if (auto dragged = FDragged.extract(moved->form); dragged && granted)
+      FAnchors[moved->form] = dragged.mapped();
 }
 
 // --- controls ---
@@ -183,7 +185,7 @@ void TtyDesktop::MenuItemChanged(TMenuItem& item, Change what) {
   FDirty = true;
   // The menu bar's lines follow its items.
   if (what != Change::Checked && what != Change::Enabled) FLayouts.clear();
-  if (what == Change::Destroyed) FEvents.Purge(&item);
+  if (what == Change::Destroyed) FEvents.PurgeMenuItem(item);
 }
 
 // --- geometry ---

@@ -82,12 +82,11 @@ void TtyDesktop::WindowKey(TForm& form, const TtyKey& key) {
           return FMenus.OpenBar(form, static_cast<int>(i));
     }
     return;
+  // The application judges both, as every request.
   case K::Minimize:
-    if (UserMayMinimize(form)) FEvents.Push(EventQueue::MinimizeRequested{target});
-    return;
+    return FEvents.Push(EventQueue::MinimizeRequested{target});
   case K::Close:
-    if (UserMayClose(form)) FEvents.Push(EventQueue::CloseRequested{target});
-    return;
+    return FEvents.Push(EventQueue::CloseRequested{target});
   default:
     return;
   }
@@ -120,7 +119,7 @@ void TtyDesktop::WindowMouse(TForm& form, const TtyMouse& mouse) {
       return FEvents.Push(EventQueue::CloseRequested{target});
     if (TtyFormPeer::MinimizeCells(form, outer).Contains(mouse.col, mouse.row))
       return FEvents.Push(EventQueue::MinimizeRequested{target});
-    if (mouse.row == outer.row && UserMayMove(form)) {
+    if (mouse.row == outer.row && HasCaption(form.BorderStyle())) {
       FDrag = Drag{&form, mouse.col, mouse.row};
       return;
     }
@@ -152,10 +151,9 @@ void TtyDesktop::EndDrag(const TtyMouse& mouse) {
   if (!FDrag) return;
   const Drag drag = *FDrag;
   FDrag.reset();
-  // The window may have gone, or a box may have come, while the button was down.
-  if (std::ranges::find(FWindows, drag.form) == FWindows.end() || !drag.form->Visible() ||
-      !drag.form->Enabled() || FBoxes.Any())
-    return;
+  // The window may have gone while the button was down; whether it may move now (a box or a
+  // modal window may have come) is the application's to judge.
+  if (std::ranges::find(FWindows, drag.form) == FWindows.end()) return;
   // A release off the screen counts at its edge, which keeps the sums below small.
   const int releaseCol = std::clamp(mouse.col, 0, std::max(0, FTerminal->Cols() - 1));
   const int releaseRow = std::clamp(mouse.row, 0, std::max(0, FTerminal->Rows() - 1));

@@ -7,6 +7,7 @@
 #include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
+#include "ui/WindowRules.h"
 
 #include <algorithm>
 
@@ -35,10 +36,6 @@ void DrawCaption(CellGrid& grid, int col, int row, const std::string& caption, C
 const CellStyle kMenu{clBlack, 0xC0C0C0};
 const CellStyle kHighlight{clWhite, clNavy};
 const CellStyle kDisabled{clGray, 0xC0C0C0};
-
-bool Choosable(const TMenuItem& item) {
-  return item.Enabled() && !item.IsSeparator();
-}
 
 } // namespace
 
@@ -87,7 +84,8 @@ void TtyMenus::OpenBar(TForm& form, int index) {
   FBar = &form;
   FIndex = index;
   const std::vector<TMenuItem*> items = Items();
-  auto first = std::ranges::find_if(items, [](TMenuItem* item) { return Choosable(*item); });
+  auto first =
+      std::ranges::find_if(items, [](TMenuItem* item) { return MenuItemChoosable(*item); });
   FItem = first == items.end() ? -1 : static_cast<int>(first - items.begin());
 }
 
@@ -167,7 +165,7 @@ void TtyMenus::Step(int direction) {
   const int count = static_cast<int>(items.size());
   for (int tried = 0, at = FItem; tried < count; ++tried) {
     at = ((at < 0 && direction < 0 ? count : at) + direction + count) % count;
-    if (Choosable(*items[at])) {
+    if (MenuItemChoosable(*items[at])) {
       FItem = at;
       return Reveal();
     }
@@ -205,7 +203,7 @@ void TtyMenus::Key(TKey key, EventQueue& events) {
   case TKey::Enter:
   case TKey::Space: {
     const std::vector<TMenuItem*> items = Items();
-    if (FItem >= 0 && FItem < static_cast<int>(items.size()) && Choosable(*items[FItem]))
+    if (FItem >= 0 && FItem < static_cast<int>(items.size()) && MenuItemChoosable(*items[FItem]))
       Choose(*items[FItem], events);
     return;
   }
@@ -219,7 +217,7 @@ void TtyMenus::Key(TKey key, EventQueue& events) {
 bool TtyMenus::Letter(char letter, EventQueue& events) {
   if (FBar || FPopup) {
     for (TMenuItem* item : Items())
-      if (Choosable(*item) && AcceleratorOf(item->Caption()) == letter) {
+      if (MenuItemChoosable(*item) && AcceleratorOf(item->Caption()) == letter) {
         Choose(*item, events);
         return true;
       }
@@ -239,7 +237,7 @@ bool TtyMenus::Mouse(const TtyMouse& mouse, EventQueue& events) {
       FTop = std::clamp(Top(box, count) + (mouse.button == B::WheelUp ? -1 : 1), 0,
                         std::max(0, count - (box.rows - 2)));
     else if (mouse.button == B::Left && row >= 0 && row < box.rows - 2 && index < count &&
-             Choosable(*items[index]))
+             MenuItemChoosable(*items[index]))
       Choose(*items[index], events);
     return true;
   }

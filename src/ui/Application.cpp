@@ -1,8 +1,10 @@
 #include "ui/Application.h"
+#include "ui/MainMenu.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
 #include "ui/Timer.h"
 #include "ui/TrayIcon.h"
+#include "ui/WindowRules.h"
 
 #include <algorithm>
 
@@ -61,6 +63,12 @@ void TApplication::AddForm(TForm* form) {
   }
   if (form->DesignVisible) form->Show();
   if (form == FMainForm && form->Visible()) SetTaskbarVisible(true);
+}
+
+void TApplication::FormDestroyed(TForm& form) {
+  std::erase(FForms, &form);
+  std::erase(FHiddenByMinimize, &form);
+  if (FMainForm == &form) FMainForm = nullptr;
 }
 
 int TApplication::Run() {
@@ -155,8 +163,9 @@ TApplication::DisabledWindows TApplication::DisableTaskWindows() {
 }
 
 void TApplication::EnableTaskWindows(const DisabledWindows& windows) {
+  // A window destroyed while the modal one was open is no longer in the list.
   for (TForm* form : windows)
-    form->SetEnabled(true);
+    if (std::ranges::find(FForms, form) != FForms.end()) form->SetEnabled(true);
 }
 
 std::optional<std::string> TApplication::GetPropertyText(const std::string& name) const {
@@ -171,59 +180,118 @@ void TApplication::TimerFired(TTimer& timer) {
   Guarded([&] { timer.Fire(); });
 }
 
-void TApplication::ControlClicked(TControl& control) {
-  ControlInput(control, TUserInput::Click());
+void TApplication::Granted() {
+  if (!FOpenPopup) return;
+  TPopupMenu* menu = FOpenPopup;
+  FOpenPopup = nullptr;
+  FDesktop.ClosePopup(*menu);
 }
 
-void TApplication::ControlInput(TControl& control, const TUserInput& input) {
+TForm* TApplication::MenuOwner(const TMenu* menu) const {
+  for (TForm* form : FForms)
+    if (form->Menu() == menu && form->Visible()) return form;
+  return nullptr;
+}
+
+bool TApplication::MayChoose(const TMenuItem& item, MenuPlace place) const {
+  if (!MenuItemChoosable(item)) return false;
+  TMenu* menu = item.Menu();
+  if (auto* popup = dynamic_cast<TPopupMenu*>(menu))
+    // The tray host shows the tray's menu by itself while the program is in the tray.
+    return popup == FOpenPopup || (place == MenuPlace::TrayHost && !FTaskbarVisible);
+  TForm* owner = MenuOwner(menu);
+  return owner && owner->Enabled();
+}
+
+bool TApplication::MayUseTaskbar() const {
+  // A box or a modal window keeps the taskbar's commands from the program.
+  return FTaskbarVisible && FOpenBoxes.empty() &&
+         std::ranges::none_of(FForms, [](const TForm* form) { return form->Modal(); });
+}
+
+bool TApplication::ControlClicked(TControl& control) {
+  return ControlInput(control, TUserInput::Click());
+}
+
+bool TApplication::ControlInput(TControl& control, const TUserInput& input) {
+  if (!UserMayReach(control)) return false;
+  Granted();
   Guarded([&] {
-    ControlFocused(control);
+    Focus(control);
     control.UserInput(input);
   });
+  return true;
 }
 
-void TApplication::KeyPressed(TForm& form, TKey key) {
+bool TApplication::KeyPressed(TForm& form, TKey key) {
+  if (!UserMayReach(form)) return false;
+  Granted();
   Guarded([&] { form.KeyPressed(key); });
+  return true;
 }
 
-void TApplication::ControlFocused(TControl& control) {
+bool TApplication::ControlFocused(TControl& control) {
+  if (!UserMayReach(control)) return false;
+  Granted();
+  Focus(control);
+  return true;
+}
+
+void TApplication::Focus(TControl& control) {
   TControl& target = control.FocusTarget();
   if (TForm* form = target.ParentForm(); form && target.CanFocus()) form->SetActiveControl(&target);
 }
 
-void TApplication::MenuItemChosen(TMenuItem& item) {
-  if (FOpenPopup && item.Menu() == FOpenPopup) {
-    TPopupMenu* menu = FOpenPopup;
-    FOpenPopup = nullptr;
-    FDesktop.ClosePopup(*menu);
-  }
+bool TApplication::MenuItemChosen(TMenuItem& item, MenuPlace place) {
+  if (!MayChoose(item, place)) return false;
+  Granted();
   Guarded([&] { item.Click(); });
+  return true;
 }
 
 void TApplication::PopupDismissed(TPopupMenu& menu) {
   if (FOpenPopup == &menu) FOpenPopup = nullptr;
 }
 
-void TApplication::CloseRequested(TForm& form) {
+bool TApplication::CloseRequested(TForm& form) {
+  if (!UserMayClose(form)) return false;
+  Granted();
   Guarded([&] { form.Close(); });
+  return true;
 }
 
-void TApplication::FormMoved(TForm& form, int left, int top) {
+bool TApplication::FormMoved(TForm& form, int left, int top) {
+  if (!UserMayMove(form)) return false;
+  Granted();
+  form.MovedByUser(left, top);
+  return true;
+}
+
+void TApplication::FormPlaced(TForm& form, int left, int top) {
   form.MovedByUser(left, top);
 }
 
-void TApplication::MinimizeRequested() {
+bool TApplication::MinimizeRequested(TForm* form) {
+  if (form ? !UserMayMinimize(*form) : !MayUseTaskbar()) return false;
+  Granted();
   Guarded([&] { Minimize(); });
+  return true;
 }
 
-void TApplication::RestoreRequested() {
+bool TApplication::RestoreRequested() {
+  if (!MayUseTaskbar()) return false;
+  Granted();
   Guarded([&] { Restore(); });
+  return true;
 }
 
-void TApplication::TaskbarCloseRequested() {
+bool TApplication::TaskbarCloseRequested() {
+  if (!MayUseTaskbar()) return false;
+  Granted();
   Guarded([&] {
     if (FMainForm) FMainForm->Close();
   });
+  return true;
 }
 
 void TApplication::BoxClosed(int box) {

@@ -11,6 +11,7 @@
 
 class TTrayIcon;
 class TPopupMenu;
+class TMenu;
 
 // The application object: title, the windows in creation order, the message loop and its
 // nested loops, minimise and restore, message boxes and the exception guard around every event.
@@ -40,6 +41,9 @@ public:
   }
   TForm* MainForm() const { return FMainForm; }
   const std::vector<TForm*>& Forms() const { return FForms; }
+  // A form going away: every list here forgets it (the forms, the windows a minimise hid, the
+  // main form), so that nothing later reaches freed memory through them.
+  void FormDestroyed(TForm& form);
 
   // Runs the message loop until Terminate. Returns the exit code.
   int Run();
@@ -91,19 +95,25 @@ public:
 
   std::optional<std::string> GetPropertyText(const std::string& name) const override;
 
-  // DesktopSink
+  // The judge of every user request (WindowRules.h for the windows): what a user could reach
+  // through the window manager and the taskbar now.
+  bool MayChoose(const TMenuItem& item, MenuPlace place) const;
+  bool MayUseTaskbar() const;
+
+  // DesktopSink: each request judged here, once, for every desktop.
   void TimerFired(TTimer& timer) override;
-  void ControlClicked(TControl& control) override;
-  void ControlInput(TControl& control, const TUserInput& input) override;
-  void KeyPressed(TForm& form, TKey key) override;
-  void ControlFocused(TControl& control) override;
-  void MenuItemChosen(TMenuItem& item) override;
+  bool ControlClicked(TControl& control) override;
+  bool ControlInput(TControl& control, const TUserInput& input) override;
+  bool KeyPressed(TForm& form, TKey key) override;
+  bool ControlFocused(TControl& control) override;
+  bool MenuItemChosen(TMenuItem& item, MenuPlace place) override;
   void PopupDismissed(TPopupMenu& menu) override;
-  void CloseRequested(TForm& form) override;
-  void FormMoved(TForm& form, int left, int top) override;
-  void MinimizeRequested() override;
-  void RestoreRequested() override;
-  void TaskbarCloseRequested() override;
+  bool CloseRequested(TForm& form) override;
+  bool FormMoved(TForm& form, int left, int top) override;
+  void FormPlaced(TForm& form, int left, int top) override;
+  bool MinimizeRequested(TForm* form) override;
+  bool RestoreRequested() override;
+  bool TaskbarCloseRequested() override;
   void BoxClosed(int box) override;
   void TrayMouseEvent(TTrayIcon& icon, TrayMouse event, int x, int y) override;
 
@@ -114,6 +124,13 @@ private:
   };
   void AddForm(TForm* form);
   bool IsBoxOpen(int id) const;
+  // A request was granted: an open popup menu closes first, as the click elsewhere that made
+  // the request would close it.
+  void Granted();
+  // The form whose menu bar shows this menu, if one is shown.
+  TForm* MenuOwner(const TMenu* menu) const;
+  // The control (or the one it hands the focus to) takes the focus when it can.
+  void Focus(TControl& control);
 
   Desktop& FDesktop;
   std::string FTitle;

@@ -27,7 +27,7 @@ enum class Change {
   Color,    // a control's Color, a gauge's ForeColor
   Value,    // the control's value: a gauge's Progress, a position and its range, a check
             // state, an item index, an edit's text, a page control's active page
-  Items,    // a list's items or a memo's lines
+  Items,    // a list's items or a memo's lines; a menu item's children (one was added)
   Options,  // settings of a control kind that change how it looks or acts (alignment, bevel,
             // read-only, scroll bars, tick marks, steps, push-button look)
   Focus,    // a form's ActiveControl
@@ -42,37 +42,50 @@ struct FrameExtents {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Where a menu choice was made: in a menu on the screen (a menu bar, the popup menu that is
+// open), or in the tray icon's menu a desktop hands to a tray host while the program is in the
+// tray.
+enum class MenuPlace { Shown, TrayHost };
+
 // Where a window system's user input and timer messages go: the application object.
 // The desktop calls these only from within WaitAndDispatch, one event per call.
+//
+// A user's request comes raw, as the user made it: the desktop does not ask whether it may
+// happen. The application judges it by the rules every desktop shares (WindowRules.h) and acts,
+// returning true, or drops it, returning false (the headless desktop traces that as
+// `dropped WHAT`).
 class DesktopSink {
 public:
   virtual ~DesktopSink() = default;
   // A timer's period has passed.
   virtual void TimerFired(TTimer& timer) = 0;
   // The user pressed a push button, or clicked a control.
-  virtual void ControlClicked(TControl& control) = 0;
+  virtual bool ControlClicked(TControl& control) = 0;
   // The user gave a control input (typed, moved, selected, stepped); the control's class
   // interprets it. The control takes the focus first when it can.
-  virtual void ControlInput(TControl& control, const TUserInput& input) = 0;
+  virtual bool ControlInput(TControl& control, const TUserInput& input) = 0;
   // The user pressed a key in a window; the focused control sees it first, then the window
   // (Enter for the default button, Escape for the cancel button, Tab for the next control).
-  virtual void KeyPressed(TForm& form, TKey key) = 0;
+  virtual bool KeyPressed(TForm& form, TKey key) = 0;
   // The user moved the focus to a control (by the mouse, or the desktop's own traversal).
-  virtual void ControlFocused(TControl& control) = 0;
-  // The user chose a menu item (of the menu bar or of an open popup menu).
-  virtual void MenuItemChosen(TMenuItem& item) = 0;
+  virtual bool ControlFocused(TControl& control) = 0;
+  // The user chose a menu item.
+  virtual bool MenuItemChosen(TMenuItem& item, MenuPlace place) = 0;
   // An open popup menu closed without a choice.
   virtual void PopupDismissed(TPopupMenu& menu) = 0;
   // The user asked a window to close (close box, system menu, Alt+F4).
-  virtual void CloseRequested(TForm& form) = 0;
-  // The user minimised a window (minimise box, system menu) or the taskbar entry.
-  virtual void MinimizeRequested() = 0;
-  // The user moved a window; its outer corner is now at left, top.
-  virtual void FormMoved(TForm& form, int left, int top) = 0;
+  virtual bool CloseRequested(TForm& form) = 0;
+  // The user minimised a window (minimise box, system menu), or the taskbar entry (form null).
+  virtual bool MinimizeRequested(TForm* form) = 0;
+  // The user moved a window by its caption; its outer corner is to be at left, top.
+  virtual bool FormMoved(TForm& form, int left, int top) = 0;
+  // The window stands elsewhere now, and not by a request to judge: the work area changed
+  // under it, or the window manager reports where it put it. The model follows.
+  virtual void FormPlaced(TForm& form, int left, int top) = 0;
   // The user restored the taskbar entry.
-  virtual void RestoreRequested() = 0;
+  virtual bool RestoreRequested() = 0;
   // The taskbar entry's Close command.
-  virtual void TaskbarCloseRequested() = 0;
+  virtual bool TaskbarCloseRequested() = 0;
   // A message box was closed by its OK button.
   virtual void BoxClosed(int box) = 0;
   // Mouse on the tray icon; x, y are the screen position of the pointer.

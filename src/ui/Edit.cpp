@@ -1,7 +1,7 @@
 #include "ui/Edit.h"
 
+#include "base/Utf8.h"
 #include "ui/UpDown.h"
-#include "ui/Utf8.h"
 #include "ui/WindowRules.h"
 
 #include <utility>

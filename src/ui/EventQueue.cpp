@@ -28,6 +28,7 @@ const TObject* Subject(const EventQueue::Event& event) {
                         [](const Q::CloseRequested& e) -> const TObject* { return e.form; },
                         [](const Q::MinimizeRequested& e) -> const TObject* { return e.form; },
                         [](const Q::FormMoved& e) -> const TObject* { return e.form; },
+                        [](const Q::FormPlaced& e) -> const TObject* { return e.form; },
                         [](const Q::TrayMouseEvent& e) -> const TObject* { return e.icon; },
                         [](const Q::BoxClosed&) -> const TObject* { return nullptr; },
                     },
@@ -55,6 +56,12 @@ void EventQueue::Purge(const TObject* object) {
                 [&](const TTimer* timer) { return static_cast<const TObject*>(timer) == object; });
 }
 
+void EventQueue::PurgeMenuItem(const TMenuItem& item) {
+  for (const TMenuItem* child : item.Items())
+    PurgeMenuItem(*child);
+  Purge(&item);
+}
+
 void EventQueue::PurgeBox(int box) {
   std::erase_if(FEvents, [&](const Event& event) {
     auto* closed = std::get_if<BoxClosed>(&event);
@@ -62,24 +69,28 @@ void EventQueue::PurgeBox(int box) {
   });
 }
 
-void EventQueue::Deliver(const Event& event, DesktopSink& sink) {
-  std::visit(Overloaded{
-                 [&](const TimerFired& e) { sink.TimerFired(*e.timer); },
-                 [&](const ControlClicked& e) { sink.ControlClicked(*e.control); },
-                 [&](const ControlInput& e) { sink.ControlInput(*e.control, e.input); },
-                 [&](const FocusInput& e) {
-                   if (TControl* focus = e.form->ActiveControl(); focus && focus->CanFocus())
-                     sink.ControlInput(*focus, e.input);
-                 },
-                 [&](const KeyPressed& e) { sink.KeyPressed(*e.form, e.key); },
-                 [&](const ControlFocused& e) { sink.ControlFocused(*e.control); },
-                 [&](const MenuItemChosen& e) { sink.MenuItemChosen(*e.item); },
-                 [&](const PopupDismissed& e) { sink.PopupDismissed(*e.menu); },
-                 [&](const CloseRequested& e) { sink.CloseRequested(*e.form); },
-                 [&](const MinimizeRequested&) { sink.MinimizeRequested(); },
-                 [&](const FormMoved& e) { sink.FormMoved(*e.form, e.left, e.top); },
-                 [&](const BoxClosed& e) { sink.BoxClosed(e.box); },
-                 [&](const TrayMouseEvent& e) { sink.TrayMouseEvent(*e.icon, e.mouse, e.x, e.y); },
-             },
-             event);
+bool EventQueue::Deliver(const Event& event, DesktopSink& sink) {
+  return std::visit(
+      Overloaded{
+          [&](const TimerFired& e) { return sink.TimerFired(*e.timer), true; },
+          [&](const ControlClicked& e) { return sink.ControlClicked(*e.control); },
+          [&](const ControlInput& e) { return sink.ControlInput(*e.control, e.input); },
+          [&](const FocusInput& e) {
+            TControl* focus = e.form->ActiveControl();
+            return focus && focus->CanFocus() && sink.ControlInput(*focus, e.input);
+          },
+          [&](const KeyPressed& e) { return sink.KeyPressed(*e.form, e.key); },
+          [&](const ControlFocused& e) { return sink.ControlFocused(*e.control); },
+          [&](const MenuItemChosen& e) { return sink.MenuItemChosen(*e.item, e.place); },
+          [&](const PopupDismissed& e) { return sink.PopupDismissed(*e.menu), true; },
+          [&](const CloseRequested& e) { return sink.CloseRequested(*e.form); },
+          [&](const MinimizeRequested& e) { return sink.MinimizeRequested(e.form); },
+          [&](const FormMoved& e) { return sink.FormMoved(*e.form, e.left, e.top); },
+          [&](const FormPlaced& e) { return sink.FormPlaced(*e.form, e.left, e.top), true; },
+          [&](const BoxClosed& e) { return sink.BoxClosed(e.box), true; },
+          [&](const TrayMouseEvent& e) {
+            return sink.TrayMouseEvent(*e.icon, e.mouse, e.x, e.y), true;
+          },
+      },
+      event);
 }

@@ -39,6 +39,7 @@ public:
   };
   struct MenuItemChosen {
     TMenuItem* item;
+    MenuPlace place = MenuPlace::Shown;
   };
   struct PopupDismissed {
     TPopupMenu* menu;
@@ -51,7 +52,12 @@ public:
   struct MinimizeRequested {
     TForm* form = nullptr;
   };
+  // Moved by the user (judged), or placed by the desktop or the window manager (not).
   struct FormMoved {
+    TForm* form;
+    int left, top;
+  };
+  struct FormPlaced {
     TForm* form;
     int left, top;
   };
@@ -65,7 +71,7 @@ public:
   };
   using Event = std::variant<TimerFired, ControlClicked, ControlInput, FocusInput, KeyPressed,
                              ControlFocused, MenuItemChosen, PopupDismissed, CloseRequested,
-                             MinimizeRequested, FormMoved, BoxClosed, TrayMouseEvent>;
+                             MinimizeRequested, FormMoved, FormPlaced, BoxClosed, TrayMouseEvent>;
 
   // A timer that is already waiting in the queue is not queued again, as timer messages
   // coalesce.
@@ -76,9 +82,12 @@ public:
   // Drops the events about an object that is going away.
   void Purge(const TObject* object);
   void PurgeBox(int box);
+  // Drops the choices of a menu item that is going away and of the items below it.
+  void PurgeMenuItem(const TMenuItem& item);
 
-  // Hands one event to the sink.
-  static void Deliver(const Event& event, DesktopSink& sink);
+  // Hands one event to the sink; false when the sink dropped it as a request the user could
+  // not make then.
+  static bool Deliver(const Event& event, DesktopSink& sink);
 
 private:
   std::deque<Event> FEvents;

@@ -11,6 +11,10 @@ TForm::TForm(TComponent* owner) : TControl(owner) {
   SetVisible(false);
 }
 
+TForm::~TForm() {
+  if (Application) Application->FormDestroyed(*this);
+}
+
 void TForm::SetBorderStyle(TBorderStyle value) {
   if (value == FBorderStyle) return;
   FBorderStyle = value;

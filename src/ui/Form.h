@@ -12,6 +12,7 @@ class TMainMenu;
 class TForm : public TControl {
 public:
   explicit TForm(TComponent* owner);
+  ~TForm() override;
 
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle value);

@@ -7,6 +7,8 @@
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 
 TMenuItem::~TMenuItem() {
+  // Told while the item still hangs in its menu, so the desktop can find what shows it.
+  Changed(Change::Destroyed);
   for (TMenuItem* child : FItems)
     child->FParent = nullptr;
   if (FParent) {
@@ -52,6 +54,8 @@ void TMenuItem::SetVisible(bool value) {
 void TMenuItem::Add(TMenuItem* item) {
   item->FParent = this;
   FItems.push_back(item);
+  // An item added while the program runs shows on every desktop as one from the design does.
+  Changed(Change::Items);
 }
 
 TMenu* TMenuItem::Menu() const {

@@ -1,8 +1,8 @@
 #include "ui/TrayIcon.h"
+#include "base/Utf8.h"
 #include "ui/Application.h"
 #include "ui/MenuItem.h"
 #include "ui/PopupMenu.h"
-#include "ui/Utf8.h"
 
 TTrayIcon::TTrayIcon(TComponent* owner) : TComponent(owner) {}
 

@@ -1,6 +1,7 @@
 #include "ui/WindowRules.h"
 
 #include "ui/Form.h"
+#include "ui/MenuItem.h"
 #include "ui/PageControl.h"
 
 bool HasCaption(TBorderStyle style) {
@@ -43,6 +44,18 @@ bool UserMayMinimize(const TForm& form) {
 
 bool UserMayMove(const TForm& form) {
   return Reachable(form) && HasCaption(form.BorderStyle());
+}
+
+bool UserMayReach(TControl& control) {
+  TForm* form = control.ParentForm();
+  return form && Reachable(*form) && control.Showing() && control.EnabledInTree();
+}
+
+bool MenuItemChoosable(const TMenuItem& item) {
+  if (item.IsSeparator()) return false;
+  for (const TMenuItem* at = &item; at; at = at->Parent())
+    if (!at->Enabled() || !at->Visible()) return false;
+  return true;
 }
 
 bool EditKeeps(TKey key) {

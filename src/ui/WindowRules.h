@@ -5,6 +5,7 @@
 
 class TControl;
 class TForm;
+class TMenuItem;
 class TPageControl;
 
 // What the window manager offers for a window and which keys a window keeps for itself: the
@@ -26,6 +27,12 @@ bool HasMinimizeBox(const TForm& form);
 bool UserMayClose(const TForm& form);
 bool UserMayMinimize(const TForm& form);
 bool UserMayMove(const TForm& form);
+// A control the user may reach (click, type into, focus, send a key to): in a shown, enabled
+// window, shown and enabled itself with its parents.
+bool UserMayReach(TControl& control);
+// A menu item the user may choose where its menu shows: shown, enabled and not a separator,
+// under shown and enabled items.
+bool MenuItemChoosable(const TMenuItem& item);
 
 // The keys a one-line edit handles itself on every desktop (the cursor along the line, and
 // Space, which it types): the form never sees them.

@@ -53,7 +53,6 @@ class WarningStepTable : public testing::TestWithParam<Case> {};
 
 TEST_P(WarningStepTable, ShowsTheDueBoxesAndRearmsOnTheReading) {
   const Case& c = GetParam();
-  ResetWarningBoxes();
   TWarningState state;
   state.AllowWarnings = c.allowed;
   state.Level30 = true;
@@ -82,7 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, WarningStepTable, testing::ValuesIn(Cases),
                          });
 
 TEST(WarningStep, BoxesCarryTheirCaptionsAndFlags) {
-  ResetWarningBoxes();
   TWarningState state{true, false, false, true, true, true};
   std::vector<std::string> seen;
   WarningStep(state, {5, 0, 0}, 0, [&](const char* text, const char* caption, unsigned flags) {
@@ -96,7 +94,6 @@ TEST(WarningStep, BoxesCarryTheirCaptionsAndFlags) {
 
 TEST(WarningStep, StrictCheckReallowsAtTheEndOfEveryTickOnlyWhenItIsOne) {
   for (int serch : {0, 1, 2}) {
-    ResetWarningBoxes();
     TWarningState state{true, false, false, true, true, true};
     int boxes = 0;
     WarningStep(state, {40, 100, 100}, serch, [&](const char*, const char*, unsigned) { ++boxes; });
@@ -108,15 +105,15 @@ TEST(WarningStep, StrictCheckReallowsAtTheEndOfEveryTickOnlyWhenItIsOne) {
 TEST(WarningStep, ReArmsOnTheReadingAsNestedTicksLeftIt) {
   // The reading recovers while the 30 % warning is open; the outer tick re-arms on the new
   // reading and its 50 % check finds the notice already re-armed by the nested tick.
-  ResetWarningBoxes();
   TWarningState state{true, false, false, true, true, true};
   TResourceSample sample{25, 100, 100};
   std::vector<std::string> outer;
   WarningStep(state, sample, 0, [&](const char* text, const char*, unsigned) {
     outer.push_back(text);
     sample.SysFree = 60;
-    // A nested tick while the box is open: it shows nothing.
-    WarningStep(state, sample, 1, [&](const char*, const char*, unsigned) { FAIL(); });
+    // A nested tick while the box is open (the program tells it so): it shows nothing.
+    WarningStep(
+        state, sample, 1, [&](const char*, const char*, unsigned) { FAIL(); }, true);
   });
   EXPECT_EQ(outer.size(), 2u);
   EXPECT_TRUE(state.Armed30);

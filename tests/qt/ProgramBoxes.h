@@ -13,7 +13,6 @@ inline std::vector<std::pair<std::string, std::string>> ProgramBoxes() {
   std::vector<std::pair<std::string, std::string>> boxes;
   for (int reading : {5, 25, 45}) {
     TWarningState state{.AllowWarnings = true, .Armed50 = true, .Armed30 = true, .Armed10 = true};
-    ResetWarningBoxes();
     WarningStep(state, TResourceSample{.SysFree = reading}, 0,
                 [&](const char* text, const char* caption, unsigned) {
                   boxes.emplace_back(text, caption);

@@ -1,4 +1,5 @@
 #include "QtControlsForm.h"
+#include "qt/QtConvert.h"
 #include "qt/QtTrackBar.h"
 
 #include <QApplication>
@@ -56,6 +57,52 @@ TEST_F(QtControlsTest, EveryControlKindOfTheLayerHasItsOwnPeer) {
     const char* kind = typeid(*widget).name();
     EXPECT_TRUE(widget->inherits(c.widget) || std::string(kind).find(c.widget) != std::string::npos)
         << c.control->Name() << " is a " << widget->metaObject()->className();
+  }
+}
+
+// Every property of a control's model reaches its widget: the font (face size, weight and
+// colour, in the palette role the widget draws its text with), and the background colour where
+// the kind paints one. A peer that skips one fails here.
+TEST_F(QtControlsTest, EachPeerAppliesTheFontAndColourOfItsModel) {
+  struct Case {
+    TControl* control;
+    QPalette::ColorRole text;
+    // -1 where the kind paints no background of its own.
+    int background;
+  };
+  const Case cases[] = {
+      {form->OkButton, QPalette::ButtonText, -1},
+      {form->PageControl1, QPalette::WindowText, -1},
+      {form->Label1, QPalette::WindowText, QPalette::Window},
+      {form->Panel1, QPalette::WindowText, QPalette::Window},
+      {form->Edit2, QPalette::Text, QPalette::Base},
+      {form->Memo1, QPalette::Text, QPalette::Base},
+      {form->CheckBox1, QPalette::WindowText, -1},
+      {form->CheckBox2, QPalette::ButtonText, -1},
+      {form->RadioButton1, QPalette::WindowText, -1},
+      {form->GroupBox1, QPalette::WindowText, -1},
+      {form->RadioGroup1, QPalette::WindowText, -1},
+      {form->ComboBox1, QPalette::Text, -1},
+  };
+  const QColor red = ToQColor(clRed, QPalette()), navy = ToQColor(clNavy, QPalette());
+  for (const Case& c : cases) {
+    const std::string name = c.control->Name();
+    c.control->SetFont(TFont{.Height = 17, .Bold = true, .Color = clRed});
+    QWidget* widget = desktop.WidgetOf(*c.control);
+    ASSERT_NE(widget, nullptr) << name;
+    // The page control's font is its tabs'.
+    if (c.control == form->PageControl1) widget = widget->findChild<QTabBar*>();
+    ASSERT_NE(widget, nullptr) << name;
+    EXPECT_TRUE(widget->font().bold()) << name;
+    const QFont asked = ToQFont(c.control->Font());
+    EXPECT_EQ(widget->font().pixelSize(), asked.pixelSize()) << name;
+    EXPECT_EQ(widget->font().pointSize(), asked.pointSize()) << name;
+    EXPECT_EQ(widget->palette().color(c.text), red) << name;
+    if (c.background < 0) continue;
+    c.control->SetColor(clNavy);
+    EXPECT_EQ(widget->palette().color(static_cast<QPalette::ColorRole>(c.background)), navy)
+        << name;
+    EXPECT_EQ(widget->palette().color(c.text), red) << name << ": the colour kept the font's";
   }
 }
 

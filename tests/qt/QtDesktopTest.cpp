@@ -103,12 +103,17 @@ TEST_F(QtDesktopTest, UserInputReachesHandlersOnlyThroughTheLoop) {
   EXPECT_TRUE(desktop.WidgetOf(*form)->isVisible()) << "Qt did not close it";
 }
 
+// The request is judged when it is delivered: the window is still disabled then (a box or a
+// modal window is up), and the application refuses it.
 TEST_F(QtDesktopTest, DisabledWindowRefusesItsCloseBox) {
   form->Show();
   form->SetEnabled(false);
   desktop.WidgetOf(*form)->close();
+  desktop.WaitAndDispatch();
   form->SetEnabled(true);
   EXPECT_TRUE(desktop.WidgetOf(*form)->isVisible());
+  EXPECT_EQ(form->Closes, 0);
+  EXPECT_FALSE(app.Terminated());
   EXPECT_EQ(Drain(), std::vector<std::string>{});
 }
 

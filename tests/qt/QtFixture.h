@@ -102,51 +102,53 @@ public:
     Events.push_back("timer");
     FNext.TimerFired(timer);
   }
-  void ControlClicked(TControl& control) override {
-    Events.push_back("click " + control.Name());
-    FNext.ControlClicked(control);
+  // The button DrainEvents clicks to know the queue was worked off: noted here, not passed on,
+  // so that it counts whether or not a user could reach it.
+  const TControl* Marker = nullptr;
+  int MarkersSeen = 0;
+
+  bool ControlClicked(TControl& control) override {
+    if (&control == Marker) return ++MarkersSeen, true;
+    return Judged("click " + control.Name(), [&] { return FNext.ControlClicked(control); });
   }
-  void ControlInput(TControl& control, const TUserInput& input) override {
-    Events.push_back("input " + control.Name() + " " +
-                     std::to_string(static_cast<int>(input.kind)) + " " +
-                     std::to_string(input.value) + " " + input.text);
-    FNext.ControlInput(control, input);
+  bool ControlInput(TControl& control, const TUserInput& input) override {
+    return Judged("input " + control.Name() + " " + std::to_string(static_cast<int>(input.kind)) +
+                      " " + std::to_string(input.value) + " " + input.text,
+                  [&] { return FNext.ControlInput(control, input); });
   }
-  void KeyPressed(TForm& form, TKey key) override {
-    Events.push_back("key " + form.Name() + " " + ToString(key));
-    FNext.KeyPressed(form, key);
+  bool KeyPressed(TForm& form, TKey key) override {
+    return Judged("key " + form.Name() + " " + ToString(key),
+                  [&] { return FNext.KeyPressed(form, key); });
   }
-  void ControlFocused(TControl& control) override {
-    Events.push_back("focus " + control.Name());
-    FNext.ControlFocused(control);
+  bool ControlFocused(TControl& control) override {
+    return Judged("focus " + control.Name(), [&] { return FNext.ControlFocused(control); });
   }
-  void MenuItemChosen(TMenuItem& item) override {
-    Events.push_back("menu " + item.Name());
-    FNext.MenuItemChosen(item);
+  bool MenuItemChosen(TMenuItem& item, MenuPlace place) override {
+    return Judged("menu " + item.Name(), [&] { return FNext.MenuItemChosen(item, place); });
   }
   void PopupDismissed(TPopupMenu& menu) override {
     Events.push_back("dismissed " + menu.Name());
     FNext.PopupDismissed(menu);
   }
-  void CloseRequested(TForm& form) override {
-    Events.push_back("close " + form.Name());
-    FNext.CloseRequested(form);
+  bool CloseRequested(TForm& form) override {
+    return Judged("close " + form.Name(), [&] { return FNext.CloseRequested(form); });
   }
-  void FormMoved(TForm& form, int left, int top) override {
+  bool FormMoved(TForm& form, int left, int top) override {
+    return Judged("moved " + form.Name(), [&] { return FNext.FormMoved(form, left, top); });
+  }
+  // Where the window manager put a window is written down as a move, as the user's are.
+  void FormPlaced(TForm& form, int left, int top) override {
     Events.push_back("moved " + form.Name());
-    FNext.FormMoved(form, left, top);
+    FNext.FormPlaced(form, left, top);
   }
-  void MinimizeRequested() override {
-    Events.push_back("minimize");
-    FNext.MinimizeRequested();
+  bool MinimizeRequested(TForm* form) override {
+    return Judged("minimize", [&] { return FNext.MinimizeRequested(form); });
   }
-  void RestoreRequested() override {
-    Events.push_back("restore");
-    FNext.RestoreRequested();
+  bool RestoreRequested() override {
+    return Judged("restore", [&] { return FNext.RestoreRequested(); });
   }
-  void TaskbarCloseRequested() override {
-    Events.push_back("taskbar close");
-    FNext.TaskbarCloseRequested();
+  bool TaskbarCloseRequested() override {
+    return Judged("taskbar close", [&] { return FNext.TaskbarCloseRequested(); });
   }
   void BoxClosed(int box) override {
     Events.push_back("box closed " + std::to_string(box));
@@ -158,6 +160,16 @@ public:
   }
 
 private:
+  // A request is written down in its place; one the application refused is taken out again,
+  // as it never happened for the program.
+  template <class F> bool Judged(std::string event, F&& next) {
+    const auto at = static_cast<std::ptrdiff_t>(Events.size());
+    Events.push_back(std::move(event));
+    const bool granted = next();
+    if (!granted) Events.erase(Events.begin() + at);
+    return granted;
+  }
+
   DesktopSink& FNext;
 };
 
@@ -166,13 +178,15 @@ private:
 inline std::vector<std::string> DrainEvents(QtDesktop& desktop, RecordingSink& sink,
                                             TButton& marker) {
   const std::size_t first = sink.Events.size();
-  const std::string arrived = "click " + marker.Name();
+  sink.Marker = &marker;
+  const int seen = sink.MarkersSeen;
   auto* button = qobject_cast<QAbstractButton*>(desktop.WidgetOf(marker));
   QMetaObject::invokeMethod(
       button, [button] { button->click(); }, Qt::QueuedConnection);
-  while (sink.Events.size() <= first || sink.Events.back() != arrived)
+  while (sink.MarkersSeen == seen)
     desktop.WaitAndDispatch();
-  return {sink.Events.begin() + static_cast<std::ptrdiff_t>(first), sink.Events.end() - 1};
+  sink.Marker = nullptr;
+  return {sink.Events.begin() + static_cast<std::ptrdiff_t>(first), sink.Events.end()};
 }
 
 class QtFixture : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -121,6 +122,62 @@ TEST_F(QtMenuTest, OpenPopupFollowsItsItems) {
   EXPECT_NE(ActionNamed(*menu, "Sys:42%"), nullptr);
   EXPECT_FALSE(ActionNamed(*menu, "Beta")->isEnabled());
   desktop.ClosePopup(*form->PopupMenu1);
+}
+
+// The user chose an item, and the program destroyed it before the choice was delivered: the
+// action goes from the open menu and the choice with it.
+TEST_F(QtMenuTest, AnItemDestroyedWhileItsMenuShowsLeavesNoActionAndNoChoice) {
+  form->Show();
+  form->PopupMenu1->Popup(40, 50);
+  QMenu* menu = OpenPopupWidget();
+  ASSERT_NE(menu, nullptr);
+  ActionNamed(*menu, "Beta")->trigger();
+  delete form->Beta1;
+  form->Beta1 = nullptr;
+  EXPECT_EQ(ActionNamed(*menu, "Beta"), nullptr);
+  EXPECT_NE(ActionNamed(*menu, "Alpha"), nullptr);
+  EXPECT_EQ(Drain(), std::vector<std::string>{});
+  EXPECT_TRUE(form->Chosen.empty());
+  desktop.ClosePopup(*form->PopupMenu1);
+}
+
+TEST_F(QtMenuTest, AnItemAddedWhileTheProgramRunsShowsAndIsChosen) {
+  form->Show();
+  auto* gamma = new TMenuItem(form);
+  gamma->SetName("Gamma1");
+  gamma->SetCaption("&Gamma");
+  form->File1->Add(gamma);
+  QMenu* file = desktop.WidgetOf(*form)->findChild<QMenuBar*>()->actions()[0]->menu();
+  QAction* action = ActionNamed(*file, "&Gamma");
+  ASSERT_NE(action, nullptr);
+  EXPECT_EQ(file->actions().size(), 5);
+  action->trigger();
+  EXPECT_EQ(Drain(), std::vector<std::string>{"menu Gamma1"});
+
+  form->PopupMenu1->Popup(40, 50);
+  QMenu* menu = OpenPopupWidget();
+  ASSERT_NE(menu, nullptr);
+  auto* delta = new TMenuItem(form);
+  delta->SetCaption("Delta");
+  form->PopupMenu1->Items().Add(delta);
+  EXPECT_NE(ActionNamed(*menu, "Delta"), nullptr);
+  EXPECT_EQ(menu->actions().size(), 3);
+  desktop.ClosePopup(*form->PopupMenu1);
+}
+
+// No Qt loop runs after start-up: what a handler hands to deleteLater goes once its delivery
+// is over.
+TEST_F(QtMenuTest, ADeferredDeletionIsCarriedOutAfterTheDelivery) {
+  QPointer<QObject> doomed = new QObject;
+  form->Button1->OnClick = [&](TObject*) { doomed->deleteLater(); };
+  form->Show();
+  sink.Events.clear();
+  QMetaObject::invokeMethod(
+      WidgetOf<QAbstractButton>(*form->Button1),
+      [this] { WidgetOf<QAbstractButton>(*form->Button1)->click(); }, Qt::QueuedConnection);
+  while (sink.Events.empty())
+    desktop.WaitAndDispatch();
+  EXPECT_TRUE(doomed.isNull());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ TEST_P(QtKeyRulesTest, AKeyPressReachesTheFormOrStaysWithTheEditAsTheRulesSay) {
   EXPECT_EQ(KeyOf(event), rule.key);
   QLineEdit edit;
   EXPECT_EQ(QtKeyRouter::Keeps(edit, rule.key), rule.editKeeps);
+  QPlainTextEdit memo;
+  EXPECT_EQ(QtKeyRouter::Keeps(memo, rule.key), rule.memoKeeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, QtKeyRulesTest, ::testing::ValuesIn(KeyRules()),

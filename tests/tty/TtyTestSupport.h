@@ -17,20 +17,25 @@ class RecordingSink : public DesktopSink {
 public:
   std::vector<std::string> events;
 
-  void TimerFired(TTimer&) override { events.push_back("timer"); }
-  void ControlClicked(TControl&) override { events.push_back("click"); }
-  void ControlInput(TControl&, const TUserInput&) override { events.push_back("input"); }
-  void KeyPressed(TForm&, TKey key) override {
-    events.push_back(std::string("key ") + ToString(key));
+  bool Record(std::string event) {
+    events.push_back(std::move(event));
+    return true;
   }
-  void ControlFocused(TControl&) override { events.push_back("focus"); }
-  void MenuItemChosen(TMenuItem& item) override { events.push_back("chosen " + item.Name()); }
+  void TimerFired(TTimer&) override { events.push_back("timer"); }
+  bool ControlClicked(TControl&) override { return Record("click"); }
+  bool ControlInput(TControl&, const TUserInput&) override { return Record("input"); }
+  bool KeyPressed(TForm&, TKey key) override { return Record(std::string("key ") + ToString(key)); }
+  bool ControlFocused(TControl&) override { return Record("focus"); }
+  bool MenuItemChosen(TMenuItem& item, MenuPlace) override {
+    return Record("chosen " + item.Name());
+  }
   void PopupDismissed(TPopupMenu&) override { events.push_back("dismissed"); }
-  void CloseRequested(TForm&) override { events.push_back("close"); }
-  void MinimizeRequested() override { events.push_back("minimize"); }
-  void FormMoved(TForm&, int, int) override { events.push_back("moved"); }
-  void RestoreRequested() override { events.push_back("restore"); }
-  void TaskbarCloseRequested() override { events.push_back("taskbar close"); }
+  bool CloseRequested(TForm&) override { return Record("close"); }
+  bool MinimizeRequested(TForm*) override { return Record("minimize"); }
+  bool FormMoved(TForm&, int, int) override { return Record("moved"); }
+  void FormPlaced(TForm&, int, int) override { events.push_back("placed"); }
+  bool RestoreRequested() override { return Record("restore"); }
+  bool TaskbarCloseRequested() override { return Record("taskbar close"); }
   void BoxClosed(int box) override { events.push_back("box closed " + std::to_string(box)); }
   void TrayMouseEvent(TTrayIcon&, TrayMouse event, int, int) override {
     events.push_back("tray " + std::to_string(static_cast<int>(event)));

@@ -123,6 +123,26 @@ TEST_F(MinimizeTest, RestoreWhenNotMinimisedDoesNothing) {
   expectRestoreDoesNothing();
 }
 
+// A window the program destroys leaves no trace in the application's lists: minimising and
+// restoring afterwards touches only living windows (the sanitizer build and valgrind see a
+// read of the freed one).
+TEST_F(MinimizeTest, ADestroyedWindowIsForgottenByEveryListOfTheApplication) {
+  TTestForm* second = MakeForm("Second", true);
+  app.Minimize();
+  delete second;
+  delete tool;
+  EXPECT_THAT(app.Forms(), ElementsAre(main, hidden));
+  TakeTrace();
+  app.Restore();
+  EXPECT_THAT(TakeTrace(), ElementsAre("0 show MainForm", "0 taskbar show"));
+  app.Minimize();
+  app.Restore();
+  delete main;
+  EXPECT_EQ(app.MainForm(), nullptr);
+  app.Minimize();
+  app.Restore();
+}
+
 TEST_F(MinimizeTest, TheUsersMinimiseBoxMinimisesTheApplication) {
   Step([this](HeadlessDesktop& d) { d.UserMinimize(main); });
   Pump();

@@ -17,22 +17,27 @@ namespace {
 // Names what it receives; the timers and controls here never reach a real handler.
 struct NamingSink : DesktopSink {
   std::vector<std::string> Events;
+  bool Named(std::string event) {
+    Events.push_back(std::move(event));
+    return true;
+  }
   void TimerFired(TTimer& timer) override { Events.push_back("timer " + timer.Name()); }
-  void ControlClicked(TControl& control) override { Events.push_back("click " + control.Name()); }
-  void ControlInput(TControl& control, const TUserInput&) override {
-    Events.push_back("input " + control.Name());
+  bool ControlClicked(TControl& control) override { return Named("click " + control.Name()); }
+  bool ControlInput(TControl& control, const TUserInput&) override {
+    return Named("input " + control.Name());
   }
-  void KeyPressed(TForm& form, TKey key) override {
-    Events.push_back("key " + form.Name() + " " + ToString(key));
+  bool KeyPressed(TForm& form, TKey key) override {
+    return Named("key " + form.Name() + " " + ToString(key));
   }
-  void ControlFocused(TControl& control) override { Events.push_back("focus " + control.Name()); }
-  void MenuItemChosen(TMenuItem&) override {}
+  bool ControlFocused(TControl& control) override { return Named("focus " + control.Name()); }
+  bool MenuItemChosen(TMenuItem&, MenuPlace) override { return true; }
   void PopupDismissed(TPopupMenu&) override {}
-  void CloseRequested(TForm& form) override { Events.push_back("close " + form.Name()); }
-  void MinimizeRequested() override { Events.push_back("minimize"); }
-  void FormMoved(TForm&, int, int) override {}
-  void RestoreRequested() override {}
-  void TaskbarCloseRequested() override {}
+  bool CloseRequested(TForm& form) override { return Named("close " + form.Name()); }
+  bool MinimizeRequested(TForm*) override { return Named("minimize"); }
+  bool FormMoved(TForm&, int, int) override { return true; }
+  void FormPlaced(TForm&, int, int) override {}
+  bool RestoreRequested() override { return true; }
+  bool TaskbarCloseRequested() override { return true; }
   void BoxClosed(int box) override { Events.push_back("box " + std::to_string(box)); }
   void TrayMouseEvent(TTrayIcon&, TrayMouse, int, int) override {}
 };

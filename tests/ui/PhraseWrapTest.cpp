@@ -2,7 +2,7 @@
 // anything else two).
 
 #include "ui/PhraseWrap.h"
-#include "ui/Utf8.h"
+#include "base/Utf8.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -39,23 +39,30 @@ inline std::string CaseName(const BoxRule& rule) {
 }
 
 // What a key does in a window with a page control whose focused control is an edit on a page:
-// the page step, whether the edit keeps the key, and which button it presses.
+// the page step, whether the edit keeps the key, and which button it presses; and whether a
+// writable memo keeps it (all but the keys that leave it).
 struct KeyRule {
   TKey key;
   int pageStep;
   bool editKeeps;
   enum class Button { None, Default, Cancel } presses;
+  bool memoKeeps;
 };
 
 inline const std::vector<KeyRule>& KeyRules() {
   using B = KeyRule::Button;
   static const std::vector<KeyRule> rules = {
-      {TKey::CtrlTab, 1, false, B::None},      {TKey::CtrlPageDown, 1, false, B::None},
-      {TKey::CtrlBackTab, -1, false, B::None}, {TKey::CtrlPageUp, -1, false, B::None},
-      {TKey::Enter, 0, false, B::Default},     {TKey::Escape, 0, false, B::Cancel},
-      {TKey::Left, 0, true, B::None},          {TKey::Home, 0, true, B::None},
-      {TKey::Space, 0, true, B::None},         {TKey::PageDown, 0, false, B::None},
-      {TKey::Tab, 0, false, B::None},
+      {TKey::CtrlTab, 1, false, B::None, false},
+      {TKey::CtrlPageDown, 1, false, B::None, false},
+      {TKey::CtrlBackTab, -1, false, B::None, false},
+      {TKey::CtrlPageUp, -1, false, B::None, false},
+      {TKey::Enter, 0, false, B::Default, true},
+      {TKey::Escape, 0, false, B::Cancel, false},
+      {TKey::Left, 0, true, B::None, true},
+      {TKey::Home, 0, true, B::None, true},
+      {TKey::Space, 0, true, B::None, true},
+      {TKey::PageDown, 0, false, B::None, true},
+      {TKey::Tab, 0, false, B::None, false},
   };
   return rules;
 }

@@ -75,6 +75,7 @@ TEST_P(KeyRulesTest, AKeyInAnEditOnAPageDoesWhatTheRulesSay) {
   const KeyRule& rule = GetParam();
   EXPECT_EQ(PageStep(rule.key), rule.pageStep);
   EXPECT_EQ(EditKeeps(rule.key), rule.editKeeps);
+  EXPECT_EQ(WritableMemoKeeps(rule.key), rule.memoKeeps);
   // The terminal hands every key to the model, which must keep the same ones.
   EXPECT_EQ(edit->UserInput(TUserInput::Key(rule.key)), rule.editKeeps);
   desktop.UserKey(*form, edit, rule.key, "key");

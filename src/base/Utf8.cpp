@@ -1,4 +1,4 @@
-#include "ui/Utf8.h"
+#include "base/Utf8.h"
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string out;
@@ -47,11 +47,15 @@ void AppendUtf8(std::string& out, char32_t code) {
   }
 }
 
-std::string Utf8Prefix(const std::string& text, std::size_t limit) {
-  if (text.size() <= limit) return text;
+std::size_t Utf8PrefixLength(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return text.size();
   std::size_t end = limit;
   // Step back over continuation bytes to the start of the character that would be cut.
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
     --end;
-  return text.substr(0, end);
+  return end;
+}
+
+std::string Utf8Prefix(const std::string& text, std::size_t limit) {
+  return text.substr(0, Utf8PrefixLength(text, limit));
 }
