@@ -48,11 +48,7 @@ PrintedReading TakeReading(sys::ResidentUserModule& source, bool fromFile) {
   sys::TakeCauses();
   std::string box;
   try {
-    // One look: the three readings agree with each other.
-    const ResourceLook look;
-    reading.sample.SysFree = FreeResourcePercent(0);
-    reading.sample.GdiFree = FreeResourcePercent(1);
-    reading.sample.UserFree = FreeResourcePercent(2);
+    TakeSample(reading.sample);
     if (source.Fresh()) reading.sizes = source.Sizes();
   } catch (const Exception& error) {
     // What the error box would say.
