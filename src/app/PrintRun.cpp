@@ -8,10 +8,9 @@
 #include "system/Diagnostics.h"
 #include "system/Environment.h"
 #include "system/FileProfile.h"
-#include "system/Module16.h"
 #include "system/OutputFile.h"
-#include "system/Profile.h"
 #include "system/ResourceModules.h"
+#include "system/Services.h"
 
 #include <cerrno>
 #include <csignal>
@@ -48,11 +47,7 @@ PrintedReading TakeReading(sys::ResidentUserModule& source, bool fromFile) {
   sys::TakeCauses();
   std::string box;
   try {
-    // One look: the three readings agree with each other.
-    const ResourceLook look;
-    reading.sample.SysFree = FreeResourcePercent(0);
-    reading.sample.GdiFree = FreeResourcePercent(1);
-    reading.sample.UserFree = FreeResourcePercent(2);
+    TakeSample(reading.sample);
     if (source.Fresh()) reading.sizes = source.Sizes();
   } catch (const Exception& error) {
     // What the error box would say.
@@ -70,10 +65,9 @@ PrintedReading TakeReading(sys::ResidentUserModule& source, bool fromFile) {
 std::optional<std::uint32_t> WatchInterval(const PrintOptions& options) {
   if (options.interval) return options.interval;
   sys::FileProfile profiles;
-  sys::SetProfiles(&profiles);
+  const sys::InstalledServices installed({.profiles = &profiles});
   TIniFile settings(sys::CurrentDirectory() + "/gravlin.ini");
   const std::int32_t time = settings.ReadInteger("Condition", "Time", 100);
-  sys::SetProfiles(nullptr);
   if (time > 0) return static_cast<std::uint32_t>(time);
   Say(settings.FileName() + ": Time=" + std::to_string(time) +
       " gives no interval to watch at; give one with --interval MS");
@@ -189,10 +183,7 @@ int RunPrint(const PrintOptions& options) {
   const sigset_t during = TakeStops();
   const bool fromFile = sys::ResourcesFromFile();
   std::unique_ptr<sys::ResidentUserModule> modules = sys::MakeResourceModule();
-  sys::SetModules16(modules.get());
-  struct Uninstall {
-    ~Uninstall() { sys::SetModules16(nullptr); }
-  } uninstall;
+  const sys::InstalledServices installed({.modules = modules.get()});
 
   std::optional<std::uint32_t> interval;
   if (options.watch && !(interval = WatchInterval(options))) return 1;

@@ -35,3 +35,11 @@ ResourceLook::ResourceLook() : FModules(sys::Modules16()) {
 ResourceLook::~ResourceLook() {
   FModules.EndLook();
 }
+
+void TakeSample(TResourceSample& sample) {
+  // One look, so the system reading is never above the other two.
+  const ResourceLook look;
+  sample.SysFree = FreeResourcePercent(0);
+  sample.GdiFree = FreeResourcePercent(1);
+  sample.UserFree = FreeResourcePercent(2);
+}

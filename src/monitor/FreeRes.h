@@ -1,5 +1,7 @@
 #pragma once
 
+#include "monitor/Monitor.h"
+
 #include <cstdint>
 
 namespace sys {
@@ -27,3 +29,8 @@ private:
   // The services the look began on end it, whatever is installed meanwhile.
   sys::Module16& FModules;
 };
+
+// Takes a sample, for the tick and for --print alike: the three percentages from one look,
+// each stored in sample as soon as its reading returns, so a failing later reading (which
+// raises) leaves the earlier ones new.
+void TakeSample(TResourceSample& sample);

@@ -3,7 +3,7 @@
 #include "script/PropertyPaths.h"
 #include "shell/Program.h"
 #include "system/FileProfile.h"
-#include "system/Installed.h"
+#include "system/Services.h"
 #include "ui/Application.h"
 #include "ui/Edit.h"
 #include "ui/Form.h"
@@ -44,10 +44,8 @@ std::int64_t ScenarioDriver::Number(const ScenarioLine& line, std::size_t index)
 
 int ScenarioDriver::Run(const std::vector<std::string>& commandLine) {
   sys::FileProfile profile;
-  const sys::Installed<sys::Module16, sys::SetModules16> modulesInstalled(&FResources);
-  const sys::Installed<sys::Profile, sys::SetProfiles> profileInstalled(&profile);
-  const sys::Installed<sys::SystemQueries, sys::SetQueries> queriesInstalled(&FQueries);
-  const sys::Installed<sys::RegistryApi, sys::SetRegistry> registryInstalled(&FRegistry);
+  const sys::InstalledServices installed(
+      {.modules = &FResources, .profiles = &profile, .queries = &FQueries, .registry = &FRegistry});
   try {
     std::vector<std::string> args = commandLine;
     while (FNext < FLines.size() && !FStarted) {

@@ -28,7 +28,7 @@ void TMainForm::FormCreate(TObject*) {
   // designed place.
   SetLeft(CheckedSub(GetSystemMetrics(SM_CXSCREEN), Width()));
   SetTop(CheckedSub(GetSystemMetrics(SM_CYSCREEN), Height()));
-  TakeSample();
+  TakeSample(ResourceSample);
   ShowSample();
   ResetWarningState();
   ApplyScheme();
@@ -47,16 +47,6 @@ void TMainForm::FormClose(TObject*, TCloseAction&) {
 
 // The monitor tick: read the three percentages, show them in four places, then warn on the
 // system reading at 50, 30 and 10 percent.
-
-void TMainForm::TakeSample() {
-  // Each field is stored as soon as its reading returns: a failing later reading leaves the
-  // earlier ones new. The three come from one look, so the system reading is never above the
-  // other two.
-  const ResourceLook look;
-  ResourceSample.SysFree = FreeResourcePercent(0);
-  ResourceSample.GdiFree = FreeResourcePercent(1);
-  ResourceSample.UserFree = FreeResourcePercent(2);
-}
 
 void TMainForm::ShowSample() {
   const TResourceSample& s = ResourceSample;
@@ -79,12 +69,12 @@ void TMainForm::Button1Click(TObject*) {
     // A tick nested in an open box: a failing reading would stack an error box on it; the
     // first tick after the box is closed reports the failure if it persists.
     try {
-      TakeSample();
+      TakeSample(ResourceSample);
     } catch (const Exception&) {
       return;
     }
   } else {
-    TakeSample();
+    TakeSample(ResourceSample);
   }
   ShowSample();
   const TResourceSample& s = ResourceSample;

@@ -115,8 +115,7 @@ public:
   void LoadSettings();
   void SaveSettings();
 
-  // Reads the three percentages into the sample, then shows them on the bars and captions.
-  void TakeSample();
+  // Shows the sample on the bars and captions.
   void ShowSample();
 
 private:

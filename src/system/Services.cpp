@@ -1,3 +1,5 @@
+#include "system/Services.h"
+
 #include "system/Module16.h"
 #include "system/Profile.h"
 #include "system/RegistryApi.h"
@@ -48,6 +50,25 @@ SystemQueries& Queries() {
 
 void SetQueries(SystemQueries* queries) {
   gQueries = queries;
+}
+
+Services CurrentServices() {
+  return {gModules, gProfile, gQueries, gRegistry};
+}
+
+InstalledServices::InstalledServices(const Services& services)
+    : FGiven(services), FPrevious(CurrentServices()) {
+  if (FGiven.modules) gModules = FGiven.modules;
+  if (FGiven.profiles) gProfile = FGiven.profiles;
+  if (FGiven.queries) gQueries = FGiven.queries;
+  if (FGiven.registry) gRegistry = FGiven.registry;
+}
+
+InstalledServices::~InstalledServices() {
+  if (FGiven.modules) gModules = FPrevious.modules;
+  if (FGiven.profiles) gProfile = FPrevious.profiles;
+  if (FGiven.queries) gQueries = FPrevious.queries;
+  if (FGiven.registry) gRegistry = FPrevious.registry;
 }
 
 } // namespace sys

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -28,6 +29,8 @@ public:
     Log.push_back("Call " + std::to_string(address) + " " + std::to_string(argument));
     return Result;
   }
+  void BeginLook() override { Log.push_back("BeginLook"); }
+  void EndLook() override { Log.push_back("EndLook"); }
 
   std::int32_t Handle = 0x1F07;
   std::uint32_t Address = 0x1F070112;
@@ -135,6 +138,60 @@ TEST_F(FreeResProbe, NextReadingAfterAFailureOverwritesBoth) {
   EXPECT_EQ(ModuleHandle16, 0x4444);
   EXPECT_EQ(ProcAddress16, 0x44440010u);
   EXPECT_EQ(Modules.Log, Reading(0));
+}
+
+// Each kind answers its own percentage (30 + kind); the loads after GoodLoads fail.
+class SampleModules : public RecordingModules {
+public:
+  std::int32_t Load(const std::string& fileName) override {
+    const std::int32_t handle = RecordingModules::Load(fileName);
+    return GoodLoads-- > 0 ? handle : 0;
+  }
+  std::uint16_t Call(std::uint32_t address, std::uint16_t argument) override {
+    RecordingModules::Call(address, argument);
+    return static_cast<std::uint16_t>(30 + argument);
+  }
+
+  int GoodLoads = 3;
+};
+
+// The tick and --print share it: three readings inside one look, each field stored as its
+// reading returns, and the look ended also when a reading fails.
+TEST(TakeSample, ThreeReadingsInOneLookStoredAsTheyReturn) {
+  struct Case {
+    int goodLoads;
+    TResourceSample expected;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {3, {30, 31, 32}, ""},
+      {2, {30, 31, 9}, "Cannot load USER.EXE"},
+      {0, {9, 9, 9}, "Cannot load USER.EXE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.goodLoads);
+    SampleModules modules;
+    modules.GoodLoads = c.goodLoads;
+    sys::SetModules16(&modules);
+    TResourceSample sample{9, 9, 9};
+    std::string failure;
+    try {
+      TakeSample(sample);
+    } catch (const Exception& e) {
+      failure = e.Message();
+    }
+    sys::SetModules16(nullptr);
+    EXPECT_EQ(failure, c.failure);
+    EXPECT_EQ(sample.SysFree, c.expected.SysFree);
+    EXPECT_EQ(sample.GdiFree, c.expected.GdiFree);
+    EXPECT_EQ(sample.UserFree, c.expected.UserFree);
+    ASSERT_GE(modules.Log.size(), 2u);
+    EXPECT_EQ(modules.Log.front(), "BeginLook");
+    EXPECT_EQ(modules.Log.back(), "EndLook");
+    const auto calls = std::count_if(modules.Log.begin(), modules.Log.end(),
+                                     [](const auto& l) { return l.rfind("Call ", 0) == 0; });
+    EXPECT_EQ(calls, c.goodLoads);
+  }
 }
 
 } // namespace

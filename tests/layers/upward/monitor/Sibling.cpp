@@ -1,0 +1,3 @@
+#include "../settings/Scheme.h"
+#include "base/Checked.h"
+#include "ui/Up.h"

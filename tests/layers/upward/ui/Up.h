@@ -1,0 +1,5 @@
+#pragma once
+
+#include "base/Checked.h"
+#include "shell/Main.h"
+#include <vector>
