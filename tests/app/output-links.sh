@@ -116,6 +116,8 @@ PY
 # A write beside many files does not list them: a watch's many writes look through the
 # directory no more than a single write does (once, for temporaries a killed run left).
 if command -v strace >/dev/null; then
+  # The leak checker of an instrumented build cannot run under a tracer.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
   mkdir many
   (cd many && seq 3000 | xargs touch)
   strace -f -qq -e trace=getdents64 -o once.trace "$velmora" --print --output many/v.prom

@@ -138,11 +138,17 @@ set_readings() {
 }
 
 # wait_velmora_exit SECONDS: until the program and the shell's line that ran it are done;
-# VELMORA_EXIT is its exit status.
+# VELMORA_EXIT is its exit status, or "SIGINT" when the program died of that signal: an
+# interactive shell then drops the rest of the line, as after Ctrl+C, so no status is written.
 wait_velmora_exit() {
   status_written() { [ -s "$E2E_DIR/rc" ]; }
-  wait_until "$1" status_written || fail "velmora still running after $1 s"
-  VELMORA_EXIT=$(cat "$E2E_DIR/rc")
+  status_or_gone() { status_written || ! process_alive "$VELMORA_PID"; }
+  wait_until "$1" status_or_gone || fail "velmora still running after $1 s"
+  if wait_until 5 status_written; then
+    VELMORA_EXIT=$(cat "$E2E_DIR/rc")
+  else
+    VELMORA_EXIT=SIGINT
+  fi
   VELMORA_PID=""
 }
 

@@ -46,6 +46,8 @@ tty_until 10 in_corner || fail "let go far off the screen, the window is at $(bo
 # The size as the pane's terminal reports it, set there; the program hears of it by SIGWINCH.
 tty=$(pane '#{pane_tty}')
 rss_mib() { awk '/^VmRSS:/ { print int($2 / 1024) }' "/proc/$VELMORA_PID/status"; }
+instrumented=""
+grep -qa __asan_init "$VELMORA" && instrumented=1
 for size in "10000 1000" "65535 65535"; do
   read -r cols rows <<<"$size"
   stty -F "$tty" cols "$cols" rows "$rows"
@@ -56,6 +58,9 @@ for size in "10000 1000" "65535 65535"; do
   wait_box 10 "$MAIN_CAPTION" >/dev/null
   tty_until 10 in_corner || fail "back at 80x24 the window is at $(box "$MAIN_CAPTION" || echo nowhere)"
   log "after ${cols}x${rows}: $(rss_mib) MiB"
-  [ "$(rss_mib)" -lt 150 ] || fail "after ${cols}x${rows} the program holds $(rss_mib) MiB"
+  # An instrumented build keeps freed memory in its quarantine: there only the log tells.
+  if [ -z "$instrumented" ]; then
+    [ "$(rss_mib)" -lt 150 ] || fail "after ${cols}x${rows} the program holds $(rss_mib) MiB"
+  fi
 done
 log "pass"

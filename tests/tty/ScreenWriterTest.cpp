@@ -92,6 +92,9 @@ TEST(ScreenWriterTest, WithoutColoursOnlyReverseVideoAndBold) {
 // After the largest screen, a small one holds only its own cells: the grid and the writer's
 // copy of the last frame give the large one's back.
 TEST(ScreenWriterTest, ASmallerScreenGivesTheLargerOnesCellsBack) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator keeps no count that mallinfo2 reports";
+#endif
   auto inUse = [] {
     const struct mallinfo2 now = ::mallinfo2();
     return now.uordblks + now.hblkhd;
