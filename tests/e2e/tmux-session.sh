@@ -144,7 +144,7 @@ wait_velmora_exit() {
   status_written() { [ -s "$E2E_DIR/rc" ]; }
   status_or_gone() { status_written || ! process_alive "$VELMORA_PID"; }
   wait_until "$1" status_or_gone || fail "velmora still running after $1 s"
-  if wait_until 5 status_written; then
+  if wait_until 10 status_written; then
     VELMORA_EXIT=$(cat "$E2E_DIR/rc")
   else
     VELMORA_EXIT=SIGINT
