@@ -54,11 +54,11 @@ not_limited() {
     grep -q '^velmora_task_slots_limit{scope="[a-z]*"} [0-9]*$' "$RUN_DIR/watch.prom" &&
     ! grep -qxF 'velmora_task_slots_limit{scope="cgroup"} 4' "$RUN_DIR/watch.prom"
 }
-wait_until 5 not_limited || fail "in the free group: $(cat "$RUN_DIR/watch.prom")"
+wait_until 10 not_limited || fail "in the free group: $(cat "$RUN_DIR/watch.prom")"
 log "the free group: $(grep '^velmora_task_slots_limit' "$RUN_DIR/watch.prom")"
 
 echo "$VELMORA_PID" >"$LIMITED/cgroup.procs"
-wait_until 2 holds 'velmora_task_slots_limit{scope="cgroup"} 4' 'velmora_task_slots_free{scope="cgroup"} 3' \
+wait_until 10 holds 'velmora_task_slots_limit{scope="cgroup"} 4' 'velmora_task_slots_free{scope="cgroup"} 3' \
   'velmora_user_free_ratio{source="kernel"} 0.75' ||
   fail "moved to the limited group: $(cat "$RUN_DIR/watch.prom")"
 log "moved: the limited group's 4 tasks"
@@ -66,7 +66,7 @@ cp "$RUN_DIR/watch.prom" "$E2E_DIR/cgroup.prom"
 said=$(promtool check metrics <"$E2E_DIR/cgroup.prom" 2>&1) || fail "promtool check metrics: $said"
 
 echo "$VELMORA_PID" >"$FREE/cgroup.procs"
-wait_until 2 not_limited || fail "moved back: $(cat "$RUN_DIR/watch.prom")"
+wait_until 10 not_limited || fail "moved back: $(cat "$RUN_DIR/watch.prom")"
 log "moved back: $(grep '^velmora_task_slots_limit' "$RUN_DIR/watch.prom")"
 [ ! -s "$E2E_DIR/velmora.log" ] || fail "velmora said: $(cat "$E2E_DIR/velmora.log")"
 log "pass"

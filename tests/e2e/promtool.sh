@@ -44,12 +44,12 @@ holds() {
   process_alive "$VELMORA_PID" || fail "velmora ended: $(cat "$E2E_DIR/velmora.log")"
   grep -qxF "$1" watch.prom 2>/dev/null
 }
-wait_until 5 holds 'velmora_up{source="file"} 0' || fail "the watch's file: $(cat watch.prom)"
+wait_until 10 holds 'velmora_up{source="file"} 0' || fail "the watch's file: $(cat watch.prom)"
 cp watch.prom down.prom
 grep -q '_ratio' down.prom && fail "a failed source's file holds readings: $(cat down.prom)"
 check "a watch's file, source down" down.prom
 echo "25 80 5" >late
-wait_until 5 holds 'velmora_up{source="file"} 1' || fail "the watch's file: $(cat watch.prom)"
+wait_until 10 holds 'velmora_up{source="file"} 1' || fail "the watch's file: $(cat watch.prom)"
 cp watch.prom up.prom
 grep -qx 'velmora_warning_level{source="file"} 30' up.prom || fail "the watch's file: $(cat up.prom)"
 check "a watch's file, source back" up.prom

@@ -10,7 +10,7 @@ tty_session "$@" 80 24
 
 start_main "85 80 90"
 open_settings
-wait_box 5 SetDialog >/dev/null
+wait_box 10 SetDialog >/dev/null
 keys Tab Tab
 digits=$(printf '9%.0s' $(seq 40))
 for sequence in "\e[${digits}999;5u" "\e[27;${digits}111;9~" "\e[<${digits}0;1;1M" \

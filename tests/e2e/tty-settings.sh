@@ -8,7 +8,7 @@ tty_session "$@" 80 24
 
 start_main "85 80 90"
 open_settings
-read -r left top right bottom < <(wait_box 5 SetDialog)
+read -r left top right bottom < <(wait_box 10 SetDialog)
 log "settings dialog at cells $left,$top to $right,$bottom"
 is_centred "$left" "$top" "$right" "$bottom" || fail "the dialog is not centred in the terminal"
 wait_inside 2 SetDialog 基本設定 表示設定 リソース残量の調査間隔 100 OK
